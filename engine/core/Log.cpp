@@ -1,0 +1,98 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct Sinks {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextToken = 1;
+    bool console = true;
+};
+
+Sinks& GetSinks() {
+    static Sinks sinks;
+    return sinks;
+}
+
+} // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    Sinks& s = GetSinks();
+    std::lock_guard lock(s.mutex);
+    if (s.console) std::fprintf(stderr, "[%s] %.*s\n", ToString(level).data(), static_cast<int>(text.size()), text.data());
+    for (auto& [token, sink] : s.sinks) sink(level, text);
+}
+
+int Log::AddSink(Sink sink) {
+    Sinks& s = GetSinks();
+    std::lock_guard lock(s.mutex);
+    int token = s.nextToken++;
+    s.sinks.emplace_back(token, std::move(sink));
+    return token;
+}
+
+void Log::RemoveSink(int token) {
+    Sinks& s = GetSinks();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [token](const auto& entry) { return entry.first == token; });
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    Sinks& s = GetSinks();
+    std::lock_guard lock(s.mutex);
+    s.console = enabled;
+}
+
+struct LogCapture::State {
+    std::mutex mutex;
+    std::vector<LogLine> lines;
+};
+
+LogCapture::LogCapture() : state_(std::make_shared<State>()) {
+    token_ = Log::AddSink([state = state_](LogLevel level, std::string_view text) {
+        std::lock_guard lock(state->mutex);
+        state->lines.push_back({level, std::string(text)});
+    });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(token_); }
+
+std::vector<LogLine> LogCapture::Lines() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->lines;
+}
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
+    std::vector<std::string> out;
+    for (auto& line : Lines())
+        if (line.level == level) out.push_back(line.text);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (auto& line : Lines())
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(state_->mutex);
+    state_->lines.clear();
+}
+
+} // namespace engine

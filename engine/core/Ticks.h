@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+// Game clocks count integer ticks. 705,600,000 ticks a second divides evenly by every
+// common frame rate (24, 25, 30, 48, 50, 60, 90, 120, 144, 240) and by 1000, so a
+// second at 60 frames per second is exactly 60 steps and never drifts.
+using Ticks = std::int64_t;
+inline constexpr Ticks kTicksPerSecond = 705'600'000;
+
+inline Ticks TicksFromSeconds(double seconds) {
+    return static_cast<Ticks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+}
+inline double SecondsFromTicks(Ticks ticks) { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
+inline Ticks TicksPerFrame(int framesPerSecond) { return kTicksPerSecond / framesPerSecond; }
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+namespace {
+float Normalise360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    if (d >= 360.0f) d -= 360.0f;
+    return d;
+}
+} // namespace
+
+glm::quat Transform::FromEuler(glm::vec3 degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    glm::quat yaw = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat pitch = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat roll = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return yaw * pitch * roll;
+}
+
+glm::vec3 Transform::ToEuler(glm::quat q) {
+    // Inverse of yaw * pitch * roll: read the rotated basis back.
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    float sinPitch = -m[2][1];
+    sinPitch = std::clamp(sinPitch, -1.0f, 1.0f);
+    float pitch = std::asin(sinPitch);
+    float yaw, roll;
+    if (std::abs(sinPitch) < 0.99999f) {
+        yaw = std::atan2(m[2][0], m[2][2]);
+        roll = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: fold roll into yaw.
+        yaw = std::atan2(-m[0][2], m[0][0]);
+        roll = 0.0f;
+    }
+    glm::vec3 d = glm::degrees(glm::vec3(pitch, yaw, roll));
+    return {Normalise360(d.x), Normalise360(d.y), Normalise360(d.z)};
+}
+
+float Transform::Yaw(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+
+void Transform::MarkDirty() {
+    ++version_;
+    dirty_ = true;
+    for (GameObject* child : gameObject().children()) child->transform().MarkDirty();
+}
+
+void Transform::SetLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+void Transform::SetLocalRotation(glm::quat r) {
+    localRotation_ = glm::normalize(r);
+    MarkDirty();
+}
+void Transform::SetLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (dirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+        if (Transform* p = parent()) {
+            world_ = p->localToWorldMatrix() * local;
+            worldRotation_ = p->rotation() * localRotation_;
+        } else {
+            world_ = local;
+            worldRotation_ = localRotation_;
+        }
+        dirty_ = false;
+    }
+    return world_;
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+
+glm::quat Transform::rotation() const {
+    localToWorldMatrix();
+    return worldRotation_;
+}
+
+glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+
+glm::vec3 Transform::lossyScale() const {
+    const glm::mat4& m = localToWorldMatrix();
+    return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+}
+
+void Transform::SetPosition(glm::vec3 p) {
+    if (Transform* parentTransform = parent())
+        SetLocalPosition(glm::vec3(glm::inverse(parentTransform->localToWorldMatrix()) * glm::vec4(p, 1.0f)));
+    else
+        SetLocalPosition(p);
+}
+
+void Transform::SetRotation(glm::quat r) {
+    if (Transform* parentTransform = parent())
+        SetLocalRotation(glm::inverse(parentTransform->rotation()) * r);
+    else
+        SetLocalRotation(r);
+}
+
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat r) {
+    SetPosition(p);
+    SetRotation(r);
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees) { SetLocalRotation(localRotation_ * FromEuler(eulerDegrees)); }
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
+    glm::vec3 direction = target - position();
+    if (glm::dot(direction, direction) < 1e-12f) return;
+    direction = glm::normalize(direction);
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+    SetRotation(glm::quatLookAtLH(direction, up));
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorld) {
+    gameObject().SetParent(newParent ? &newParent->gameObject() : nullptr, keepWorld);
+}
+
+} // namespace engine

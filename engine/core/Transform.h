@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+// Position, rotation and scale of an object, relative to its parent.
+// Axes: Y up, Z forward, X right. Euler angles are degrees in [0, 360), applied roll (Z),
+// then pitch (X), then yaw (Y).
+class Transform final : public Component {
+public:
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalPosition(glm::vec3 p);
+    void SetLocalRotation(glm::quat r);
+    void SetLocalScale(glm::vec3 s);
+    void SetLocalEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(glm::vec3 p);
+    void SetRotation(glm::quat r);
+    void SetEulerAngles(glm::vec3 degrees);
+    void SetPositionAndRotation(glm::vec3 p, glm::quat r);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    void Translate(glm::vec3 worldOffset) { SetPosition(position() + worldOffset); }
+    void Rotate(glm::vec3 eulerDegrees); // about the local axes
+    void LookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
+
+    const glm::mat4& localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+    glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1)); }
+    glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
+    glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
+
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool keepWorld = true);
+
+    // Bumped on every change to this transform or an ancestor; physics reads it to tell
+    // moves made by code from its own.
+    std::uint64_t version() const { return version_; }
+
+    static glm::quat FromEuler(glm::vec3 degrees);
+    static glm::vec3 ToEuler(glm::quat rotation);
+    // Yaw of a direction in degrees: atan2(x, z).
+    static float Yaw(glm::vec3 direction);
+
+private:
+    friend class GameObject;
+    void MarkDirty();
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool dirty_ = true;
+    std::uint64_t version_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,705 @@
+#include "engine/core/World.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+
+bool StartsBefore(const Component* a, const Component* b);
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+World::World() : activeScene_(std::make_unique<Scene>("")), keptScene_(std::make_unique<Scene>("KeepAcrossScenes")) {
+    gCurrent = this;
+}
+
+World::~World() {
+    // Tear down without hooks: components may refer to one another in any order.
+    for (auto& r : routines_)
+        if (r.root) r.root.destroy();
+    routines_.clear();
+    invokes_.clear();
+    updateList_.clear();
+    pendingStarts_.clear();
+    objects_.clear();
+    services_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+void World::MakeCurrent() { gCurrent = this; }
+
+void World::ReportHookFailure(const Component& component, const char* hook, const char* what) {
+    Log::Error(ComponentTypes::NameOf(component) + "." + hook + " failed on \"" + component.gameObject().name() +
+               "\": " + what);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::NewObject(std::string name, GameObject* parent, Scene* scene, bool live) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    object.storeIndex_ = objects_.size();
+    object.live_ = live;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        AddRoot(scene ? *scene : *activeScene_, object);
+        object.activeInHierarchy_ = true;
+    }
+    return object;
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    return NewObject(std::move(name), parent, nullptr, parent ? parent->live_ : true);
+}
+
+GameObject& World::CreateDetached(std::string name, GameObject* parent, Scene* scene) {
+    return NewObject(std::move(name), parent, scene, false);
+}
+
+void World::AddRoot(Scene& scene, GameObject& object) {
+    object.scene_ = &scene;
+    scene.roots_.push_back(&object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+    if (object.scene_) std::erase(object.scene_->roots_, &object);
+    object.scene_ = nullptr;
+}
+
+void World::Activate(GameObject& root) {
+    std::vector<GameObject*> tree{&root};
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (GameObject* child : tree[i]->children_) tree.push_back(child);
+    for (GameObject* o : tree) {
+        o->live_ = true;
+        o->activeInHierarchy_ = false;
+    }
+    RefreshActive(root);
+}
+
+void World::KeepAcrossScenes(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == keptScene_.get()) return;
+    RemoveRoot(*root);
+    AddRoot(*keptScene_, *root);
+}
+
+GameObject* World::FindObject(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachLive([&](GameObject& o) {
+        if (o.name() == name) found = &o;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void World::ForEachLive(const std::function<bool(GameObject&)>& visit) const {
+    // Iterative depth-first walk in scene order; visit may not change the hierarchy.
+    std::vector<GameObject*> stack;
+    for (const Scene* scene : {activeScene_.get(), keptScene_.get()}) {
+        for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->destroyed_ || !o->live_) continue;
+            if (visit(*o)) return;
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::Wake(Component& c) {
+    if (c.created_ || c.destroyed_ || &c == c.object_->transform_) return;
+    c.created_ = true;
+    c.wakeSequence_ = ++wakeSequence_;
+    c.priority_ = ComponentTypes::PriorityOf(std::type_index(typeid(c)));
+    Guard(c, "OnCreate", [&] { c.OnCreate(); });
+}
+
+void World::RefreshEnabled(Component& c) {
+    GameObject& o = c.gameObject();
+    if (&c == o.transform_) return; // transforms take no part in the lifecycle
+    bool live = c.created_ && c.enabled_ && !c.destroyed_ && o.activeInHierarchy() && !o.destroyed_;
+    if (live == c.liveEnabled_) return;
+    c.liveEnabled_ = live;
+    if (live) {
+        QueueStart(c);
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    } else {
+        DropRoutinesOf(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+}
+
+void World::RefreshActive(GameObject& root) {
+    // Recompute the subtree's hierarchy flags first, then tell the components: parents before
+    // children on enable, children before parents on disable.
+    std::vector<Ref<GameObject>> turnedOn, turnedOff;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_ : true;
+        bool now = parentActive && o->activeSelf_;
+        if (now != o->activeInHierarchy_ || (o == &root && now)) {
+            o->activeInHierarchy_ = now;
+            if (o->live_) (now ? turnedOn : turnedOff).push_back(o);
+        } else if (o != &root) {
+            continue; // nothing changes below an unchanged node
+        }
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (auto it = turnedOff.rbegin(); it != turnedOff.rend(); ++it) {
+        GameObject* o = it->Get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshEnabled(*o->components_[i]);
+    }
+    for (auto& ref : turnedOn) {
+        GameObject* o = ref.Get();
+        if (!o || !o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!o->activeInHierarchy()) break;
+            Wake(c);
+            RefreshEnabled(c);
+        }
+    }
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_ && object_->activeInHierarchy()) {
+        object_->world().Wake(*this);
+        object_->world().RefreshEnabled(*this);
+    }
+}
+
+Transform& Component::transform() const { return object_->transform(); }
+World& Component::world() const { return object_->world(); }
+
+// ---------------------------------------------------------------- destruction
+
+void Destroy(GameObject* object) {
+    if (object) object->world().Destroy(object);
+}
+void Destroy(Component* component) {
+    if (component) component->world().Destroy(component);
+}
+
+void World::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    for (GameObject* child : object.children_) MarkDestroyed(*child);
+    for (auto& c : object.components_) {
+        c->destroyed_ = true;
+        c->Invalidate();
+    }
+    object.Invalidate();
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    MarkDestroyed(*object);
+    destroyQueue_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    if (component == &component->gameObject().transform()) {
+        Log::Warning("a Transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    component->destroyed_ = true;
+    component->Invalidate();
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::FinishDestroy(Component& c) {
+    if (c.liveEnabled_) {
+        c.liveEnabled_ = false;
+        DropRoutinesOf(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    DropRoutinesOf(c);
+    DropInvokesOf(c);
+    if (c.created_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void World::FinishDestroy(GameObject& object) {
+    // Children first, the way a deactivation goes.
+    for (std::size_t i = object.children_.size(); i-- > 0;) FinishDestroy(*object.children_[i]);
+    for (std::size_t i = object.components_.size(); i-- > 0;) FinishDestroy(*object.components_[i]);
+}
+
+void World::ProcessDestroys() {
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+    // Hooks run by a destruction may destroy more; keep going until nothing is left.
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    std::vector<GameObject*> freed;
+    std::vector<Component*> freedComponents;
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        objects.swap(destroyQueue_);
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            if (c->gameObject().destroyed_) continue; // goes with its object
+            FinishDestroy(*c);
+            freedComponents.push_back(c);
+        }
+        for (GameObject* o : objects) {
+            bool ancestorQueued = false;
+            for (GameObject* p = o->parent_; p; p = p->parent_)
+                if (std::find(objects.begin(), objects.end(), p) != objects.end()) ancestorQueued = true;
+            if (ancestorQueued) continue;
+            FinishDestroy(*o);
+            freed.push_back(o);
+        }
+        objects.clear();
+        components.clear();
+    }
+    Compact();
+    for (Component* c : freedComponents) {
+        auto& list = c->gameObject().components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    for (GameObject* o : freed) {
+        if (o->parent_) {
+            std::erase(o->parent_->children_, o);
+            o->parent_ = nullptr;
+        } else {
+            RemoveRoot(*o);
+        }
+        // Free the whole subtree from the store.
+        std::vector<GameObject*> tree{o};
+        for (std::size_t i = 0; i < tree.size(); ++i)
+            for (GameObject* child : tree[i]->children_) tree.push_back(child);
+        for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+            std::size_t index = (*it)->storeIndex_;
+            if (index + 1 != objects_.size()) {
+                std::swap(objects_[index], objects_.back());
+                objects_[index]->storeIndex_ = index;
+            }
+            objects_.pop_back();
+        }
+    }
+}
+
+void World::Compact() {
+    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+bool World::BuildAndSwapScene(const std::string& name) {
+    if (!sceneLoader_) {
+        lastSceneError_ = "no scene loader is installed";
+        Log::Error("cannot load scene \"" + name + "\": " + lastSceneError_);
+        return false;
+    }
+    auto next = std::make_unique<Scene>(name);
+    std::string error;
+    if (!sceneLoader_(*this, *next, name, error)) {
+        lastSceneError_ = error;
+        Log::Error("cannot load scene \"" + name + "\": " + error);
+        for (GameObject* root : std::vector<GameObject*>(next->roots_)) Destroy(root);
+        ProcessDestroys();
+        return false;
+    }
+    lastSceneError_.clear();
+    UnloadScene(*activeScene_);
+    activeScene_ = std::move(next);
+    for (GameObject* root : std::vector<GameObject*>(activeScene_->roots_)) {
+        Ref<GameObject> ref(root);
+        if (ref) Activate(*root);
+    }
+    return true;
+}
+
+void World::UnloadScene(Scene& scene) {
+    RunPhase(FramePhase::SceneUnload);
+    std::vector<GameObject*> roots(scene.roots_);
+    for (GameObject* root : roots) Destroy(root);
+    ProcessDestroys();
+}
+
+void World::ApplySceneChange() {
+    if (!hasPendingScene_) return;
+    hasPendingScene_ = false;
+    std::string name = std::move(pendingScene_);
+    BuildAndSwapScene(name);
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    MakeCurrent();
+    hasPendingScene_ = false;
+    return BuildAndSwapScene(name);
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::SetTimeScale(double scale) { time_.timeScale = std::max(0.0, scale); }
+
+int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    int token = nextHookToken_++;
+    phaseHooks_.push_back({token, phase, std::move(hook)});
+    return token;
+}
+
+void World::RemovePhaseHook(int token) {
+    std::erase_if(phaseHooks_, [token](const PhaseHook& h) { return h.token == token; });
+}
+
+void World::RunPhase(FramePhase phase) {
+    for (std::size_t i = 0; i < phaseHooks_.size(); ++i)
+        if (phaseHooks_[i].phase == phase) {
+            try {
+                phaseHooks_[i].hook();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("engine phase hook failed: ") + e.what());
+            }
+        }
+}
+
+namespace {
+bool StartsBefore(const Component* a, const Component* b) {
+    if (a->executionPriority() != b->executionPriority()) return a->executionPriority() < b->executionPriority();
+    return a->wakeSequence() < b->wakeSequence();
+}
+} // namespace
+
+void World::RunStarts() {
+    if (pendingStarts_.empty()) return;
+    std::vector<Component*> batch;
+    batch.swap(pendingStarts_);
+    std::stable_sort(batch.begin(), batch.end(), StartsBefore);
+    for (Component* c : batch) {
+        c->startQueued_ = false;
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->isActiveAndEnabled()) continue; // starts when enabled again
+        c->started_ = true;
+        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), c, StartsBefore);
+        updateList_.insert(at, c);
+        Guard(*c, "OnStart", [&] { c->OnStart(); });
+    }
+}
+
+template <class F>
+void World::DispatchUpdate(const char* hook, F&& call) {
+    // New components join the list only in the start phase, so indices stay put here.
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (!c->liveEnabled_ || c->destroyed_) continue;
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            ReportHookFailure(*c, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(*c, hook, "unknown exception");
+        }
+    }
+}
+
+void World::StepFrames(int frames, int framesPerSecond) {
+    for (int i = 0; i < frames; ++i) Step(TicksPerFrame(framesPerSecond));
+}
+
+void World::Step(Ticks realStep) {
+    MakeCurrent();
+    if (paused_) {
+        queue_.Drain();
+        return;
+    }
+    realStep = std::max<Ticks>(realStep, 0);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = realStep;
+    time_.unscaledTime += realStep;
+    double scaled = static_cast<double>(realStep) * time_.timeScale + time_.scaleCarry;
+    Ticks delta = static_cast<Ticks>(std::floor(scaled + 0.5));
+    time_.scaleCarry = scaled - static_cast<double>(delta);
+    time_.deltaTime = delta;
+    time_.time += delta;
+
+    queue_.Drain();
+    RunStarts();
+
+    constexpr int kMaxFixedSteps = 4;
+    time_.fixedAccumulator += delta;
+    int steps = 0;
+    while (time_.fixedAccumulator >= time_.fixedDeltaTime && steps < kMaxFixedSteps) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        RunPhase(FramePhase::BeforeFixedStep);
+        DispatchUpdate("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+        RunPhase(FramePhase::AfterFixedStep);
+        time_.inFixedStep = false;
+        ++steps;
+    }
+    if (steps == kMaxFixedSteps) time_.fixedAccumulator %= time_.fixedDeltaTime; // drop what cannot catch up
+
+    DispatchUpdate("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    RunPhase(FramePhase::AfterUpdate);
+    RunRoutines();
+    RunInvokes();
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Animators);
+    DispatchUpdate("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+
+    ProcessDestroys();
+    ApplySceneChange();
+    RunPhase(FramePhase::EndOfFrame);
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    MakeCurrent();
+    ForEachLive([&](GameObject& o) {
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
+            if (c.created_ && !c.destroyed_) Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+        }
+        return false;
+    });
+    onApplicationPause.Invoke(paused);
+}
+
+void World::RequestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    onQuit.Invoke();
+}
+
+// ---------------------------------------------------------------- routines
+
+namespace detail {
+void BeginWait(RoutineWait& wait) {
+    World* world = World::Current();
+    if (!world) return;
+    const TimeState& t = world->time();
+    wait.startFrame = t.frameCount;
+    wait.start = wait.kind == RoutineWait::Kind::RealTime ? t.unscaledTime : t.time;
+}
+} // namespace detail
+
+void Component::StartRoutine(std::string name, Routine routine) {
+    if (!routine.Valid()) return;
+    if (destroyed_ || !enabled_ || !object_->activeInHierarchy()) {
+        Log::Warning("routine \"" + name + "\" not started: " + ComponentTypes::NameOf(*this) + " on \"" +
+                     gameObject().name() + "\" is inactive");
+        return;
+    }
+    World& w = world();
+    w.routines_.push_back({this, std::move(name), routine.Release()});
+    std::size_t index = w.routines_.size() - 1;
+    // Runs at once up to its first wait.
+    w.routines_[index].running = true;
+    Routine::Handle h = w.routines_[index].root;
+    h.resume();
+    auto& entry = w.routines_[index];
+    entry.running = false;
+    if (h.done() || entry.stopped) {
+        if (h.done() && h.promise().error) {
+            try {
+                std::rethrow_exception(h.promise().error);
+            } catch (const std::exception& e) {
+                World::ReportHookFailure(*this, "routine", e.what());
+            } catch (...) {
+                World::ReportHookFailure(*this, "routine", "unknown exception");
+            }
+        }
+        h.destroy();
+        entry.root = {};
+        entry.stopped = true;
+    }
+}
+
+void Component::StopRoutine(std::string_view name) {
+    for (auto& r : world().routines_)
+        if (r.owner == this && !r.stopped && r.name == name) {
+            r.stopped = true;
+            if (!r.running && r.root) {
+                r.root.destroy();
+                r.root = {};
+            }
+        }
+}
+
+void Component::StopAllRoutines() { world().DropRoutinesOf(*this); }
+
+bool Component::IsRunning(std::string_view name) const {
+    for (auto& r : world().routines_)
+        if (r.owner == this && !r.stopped && r.name == name) return true;
+    return false;
+}
+
+void World::DropRoutinesOf(Component& c) {
+    for (auto& r : routines_)
+        if (r.owner == &c && !r.stopped) {
+            r.stopped = true;
+            if (!r.running && r.root) {
+                r.root.destroy();
+                r.root = {};
+            }
+        }
+}
+
+namespace {
+bool WaitOver(const RoutineWait& w, const TimeState& t) {
+    if (t.frameCount <= w.startFrame) return false;
+    switch (w.kind) {
+    case RoutineWait::Kind::NextFrame: return true;
+    case RoutineWait::Kind::ScaledTime: return t.time - w.start >= w.duration;
+    case RoutineWait::Kind::RealTime: return t.unscaledTime - w.start >= w.duration;
+    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+    }
+    return true;
+}
+} // namespace
+
+void World::RunRoutines() {
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped || !routines_[i].root) continue;
+        Routine::Handle innermost = routines_[i].root;
+        while (innermost.promise().child && !innermost.promise().child.done()) innermost = innermost.promise().child;
+        Component* owner = routines_[i].owner;
+        bool over = false;
+        try {
+            over = WaitOver(innermost.promise().wait, time_);
+        } catch (const std::exception& e) {
+            ReportHookFailure(*owner, "routine wait", e.what());
+            over = true;
+        }
+        if (!over) continue;
+        routines_[i].running = true;
+        Routine::Handle root = routines_[i].root;
+        innermost.resume();
+        RoutineEntry& entry = routines_[i]; // the vector may have grown while the routine ran
+        entry.running = false;
+        if (root.done()) {
+            if (root.promise().error) {
+                try {
+                    std::rethrow_exception(root.promise().error);
+                } catch (const std::exception& e) {
+                    ReportHookFailure(*owner, "routine", e.what());
+                } catch (...) {
+                    ReportHookFailure(*owner, "routine", "unknown exception");
+                }
+            }
+            entry.stopped = true;
+        }
+        if (entry.stopped) {
+            root.destroy();
+            entry.root = {};
+        }
+    }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped && !r.running; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Component::Invoke(std::string name, double delay, std::function<void()> call) {
+    InvokeRepeating(std::move(name), delay, 0.0, std::move(call));
+}
+
+void Component::InvokeRepeating(std::string name, double firstDelay, double period, std::function<void()> call) {
+    if (destroyed_ || !call) return;
+    World& w = world();
+    Ticks periodTicks = period > 0.0 ? std::max<Ticks>(TicksFromSeconds(period), 1) : 0;
+    w.invokes_.push_back({this, std::move(name), w.time_.time + std::max<Ticks>(TicksFromSeconds(firstDelay), 0),
+                          periodTicks, std::move(call), ++w.invokeSequence_});
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    for (auto& e : world().invokes_)
+        if (e.owner == this && e.name == name) e.cancelled = true;
+}
+
+void Component::CancelInvoke() { world().DropInvokesOf(*this); }
+
+bool Component::IsInvoking(std::string_view name) const {
+    for (auto& e : world().invokes_)
+        if (e.owner == this && !e.cancelled && e.name == name) return true;
+    return false;
+}
+
+void World::DropInvokesOf(Component& c) {
+    for (auto& e : invokes_)
+        if (e.owner == &c) e.cancelled = true;
+}
+
+void World::RunInvokes() {
+    if (invokes_.empty()) return;
+    // Due calls fire in (due time, request order); each at most once a frame.
+    std::vector<std::pair<Ticks, std::uint64_t>> due;
+    for (auto& e : invokes_)
+        if (!e.cancelled && e.due <= time_.time) due.emplace_back(e.due, e.sequence);
+    std::sort(due.begin(), due.end());
+    for (auto& [when, sequence] : due) {
+        auto it = std::find_if(invokes_.begin(), invokes_.end(), [s = sequence](const InvokeEntry& e) { return e.sequence == s; });
+        if (it == invokes_.end() || it->cancelled) continue;
+        Component* owner = it->owner;
+        std::function<void()> call = it->period > 0 ? it->call : std::move(it->call);
+        if (it->period > 0) {
+            it->due += it->period;
+        } else {
+            it->cancelled = true;
+        }
+        Guard(*owner, "delayed call", call);
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+// ---------------------------------------------------------------- class-level time
+
+namespace {
+const TimeState& CurrentTime() {
+    static const TimeState none;
+    World* w = World::Current();
+    return w ? w->time() : none;
+}
+float Seconds(Ticks t) { return static_cast<float>(SecondsFromTicks(t)); }
+} // namespace
+
+float Time::time() { return Seconds(CurrentTime().time); }
+float Time::deltaTime() {
+    const TimeState& t = CurrentTime();
+    return Seconds(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
+}
+float Time::unscaledTime() { return Seconds(CurrentTime().unscaledTime); }
+float Time::unscaledDeltaTime() { return Seconds(CurrentTime().unscaledDeltaTime); }
+float Time::fixedDeltaTime() { return Seconds(CurrentTime().fixedDeltaTime); }
+std::int64_t Time::frameCount() { return CurrentTime().frameCount; }
+float Time::timeScale() { return static_cast<float>(CurrentTime().timeScale); }
+void Time::SetTimeScale(float scale) {
+    if (World* w = World::Current()) w->SetTimeScale(scale);
+}
+int Time::targetFrameRate() { return CurrentTime().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) {
+    if (World* w = World::Current()) w->time().targetFrameRate = fps;
+}
+
+} // namespace engine

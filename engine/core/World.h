@@ -1,0 +1,284 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Ticks.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// A loaded scene: its name and its root objects in scene order.
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    std::string name_;
+    std::vector<GameObject*> roots_;
+};
+
+// Clocks of one world. Ticks are exact; the float views are for game code.
+struct TimeState {
+    Ticks time = 0;              // scaled game time
+    Ticks deltaTime = 0;         // scaled step of this frame
+    Ticks unscaledTime = 0;
+    Ticks unscaledDeltaTime = 0;
+    Ticks fixedTime = 0;
+    Ticks fixedDeltaTime = kTicksPerSecond / 60;
+    std::int64_t frameCount = 0;
+    double timeScale = 1.0;
+    int targetFrameRate = 60;
+    bool inFixedStep = false;
+    double scaleCarry = 0.0;     // fraction of a tick left over by scaling, carried to the next frame
+    Ticks fixedAccumulator = 0;
+};
+
+// Engine subsystems (physics, tweens, animators, ...) attach to these points of a frame.
+enum class FramePhase {
+    BeforeFixedStep,  // before the fixed-step hooks (the sight detector refreshes here)
+    AfterFixedStep,   // after them (physics steps and hands out its events)
+    AfterUpdate,      // after the update hooks, before routines
+    Tweens,
+    Animators,
+    EndOfFrame,       // after destruction and any scene change
+    SceneUnload,      // the old scene is about to go
+};
+
+// Base of per-world engine subsystems, created on first use by World::Service<T>().
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+// Builds a scene's objects, detached (no hooks yet), into the given scene. Returns false
+// with a message when the scene cannot be built; the world then keeps the old scene.
+using SceneLoader = std::function<bool(World&, Scene&, const std::string& name, std::string& error)>;
+
+// The component world: objects, scenes, clocks and the frame loop. One frame runs, in
+// order: main-thread queue, pending starts, fixed steps, update, routines, delayed calls,
+// tweens, animators, late update, end of frame (destruction, then a requested scene change).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world whose frame is running, else the one made current last.
+    static World* Current();
+    void MakeCurrent();
+
+    // Objects made by code are live at once: their hooks run as components are added.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Loaders build whole trees detached, wire their references, then call Activate.
+    GameObject& CreateDetached(std::string name, GameObject* parent = nullptr, Scene* scene = nullptr);
+    void Activate(GameObject& root);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void KeepAcrossScenes(GameObject& root);
+
+    template <class T>
+    T* FindFirst() const {
+        T* found = nullptr;
+        ForEachLive([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return false;
+            found = o.GetComponent<T>();
+            return found != nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    int CountActive() const {
+        int count = 0;
+        ForEachLive([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return false;
+            for (auto& c : o.components())
+                if (!c->IsDestroyed() && dynamic_cast<T*>(c.get())) ++count;
+            return false;
+        });
+        return count;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachLive([&](GameObject& o) {
+            if (includeInactive || o.activeInHierarchy()) o.GetComponents<T>(out);
+            return false;
+        });
+        return out;
+    }
+    // First live object with this name, in scene order.
+    GameObject* FindObject(std::string_view name) const;
+    // Visits live objects in scene order (active scene, then the kept objects) until visit returns true.
+    void ForEachLive(const std::function<bool(GameObject&)>& visit) const;
+
+    // Scenes. A load is applied at the end of the frame; the last request of a frame wins.
+    void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+    void LoadScene(std::string name) { pendingScene_ = std::move(name); hasPendingScene_ = true; }
+    // Applies a load at once, outside a frame (start-up and tests). False when it failed.
+    bool LoadSceneNow(const std::string& name);
+    Scene& activeScene() { return *activeScene_; }
+    const std::string& activeSceneName() const { return activeScene_->name(); }
+    const std::string& lastSceneError() const { return lastSceneError_; }
+
+    // The frame loop.
+    void Step(Ticks realStep);
+    void StepSeconds(double seconds) { Step(TicksFromSeconds(seconds)); }
+    void StepFrames(int frames, int framesPerSecond = 60);
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    void SetTimeScale(double scale);
+
+    // While paused no frames run; only the main-thread queue is drained.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    void RequestQuit();
+    bool quitRequested() const { return quitRequested_; }
+    Event<bool> onApplicationPause;
+    Event<> onQuit;
+
+    MainThreadQueue& queue() { return queue_; }
+
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int token);
+
+    template <class S>
+    S& Service() {
+        auto it = services_.find(std::type_index(typeid(S)));
+        if (it != services_.end()) return static_cast<S&>(*it->second);
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        services_.emplace(std::type_index(typeid(S)), std::move(owned));
+        return ref;
+    }
+    template <class S>
+    S* FindService() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // Runs a hook guarded: an exception is logged with the component's type and the hook's
+    // name, and the caller goes on.
+    template <class F>
+    static void Guard(const Component& component, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            ReportHookFailure(component, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(component, hook, "unknown exception");
+        }
+    }
+
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend void detail::BeginWait(RoutineWait&);
+
+    struct RoutineEntry {
+        Component* owner;
+        std::string name;
+        Routine::Handle root;
+        bool running = false;
+        bool stopped = false;
+    };
+    struct InvokeEntry {
+        Component* owner;
+        std::string name;
+        Ticks due;
+        Ticks period;  // 0: once
+        std::function<void()> call;
+        std::uint64_t sequence;
+        bool cancelled = false;
+    };
+    struct PhaseHook {
+        int token;
+        FramePhase phase;
+        std::function<void()> hook;
+    };
+
+    static void ReportHookFailure(const Component& component, const char* hook, const char* what);
+
+    GameObject& NewObject(std::string name, GameObject* parent, Scene* scene, bool live);
+    void AddRoot(Scene& scene, GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void RefreshActive(GameObject& root);
+    void Wake(Component& c);
+    void RefreshEnabled(Component& c);
+    void QueueStart(Component& c);
+    void MarkDestroyed(GameObject& object);
+    void FinishDestroy(GameObject& object);
+    void FinishDestroy(Component& component);
+    void ProcessDestroys();
+    void ApplySceneChange();
+    bool BuildAndSwapScene(const std::string& name);
+    void UnloadScene(Scene& scene);
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    void RunRoutines();
+    void RunInvokes();
+    void DropRoutinesOf(Component& c);
+    void DropInvokesOf(Component& c);
+    void Compact();
+    template <class F>
+    void DispatchUpdate(const char* hook, F&& call);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> keptScene_;
+    std::vector<Component*> updateList_;     // started components, by (priority, wake sequence)
+    std::vector<Component*> pendingStarts_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<PhaseHook> phaseHooks_;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    MainThreadQueue queue_;
+    TimeState time_;
+    SceneLoader sceneLoader_;
+    std::string pendingScene_;
+    std::string lastSceneError_;
+    std::uint64_t wakeSequence_ = 0;
+    std::uint64_t invokeSequence_ = 0;
+    int nextHookToken_ = 1;
+    bool hasPendingScene_ = false;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool updateListDirty_ = false;
+};
+
+// Class-level clocks of the current world, in seconds.
+class Time {
+public:
+    static float time();
+    static float deltaTime();  // the fixed step inside fixed-step hooks
+    static float unscaledTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime();
+    static std::int64_t frameCount();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+};
+
+// Destroys at the end of the frame; the handle reads absent at once.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+} // namespace engine
