@@ -1,0 +1,149 @@
+#include "Recorder.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+using test::Recorder;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    Lifecycle() { engine::Log::SetConsoleEnabled(false); }
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+    Recorder& Add(GameObject& o, const std::string& name) { return o.AddComponent<Recorder>(&journal, name); }
+
+    World world;
+    std::vector<std::string> journal;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(Lifecycle, CreateEnableStartUpdateLateInOrder) {
+    GameObject& o = world.CreateObject("o");
+    Add(o, "a");
+    EXPECT_EQ(Take(), (Lines{"a:create", "a:enable"}));
+    world.StepFrames(2);
+    EXPECT_EQ(Take(), (Lines{"a:start", "a:update", "a:late", "a:update", "a:late"}));
+}
+
+TEST_F(Lifecycle, NothingRunsOnInactiveObjectsUntilActivated) {
+    GameObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = world.CreateObject("child", &parent);
+    Add(child, "c");
+    world.StepFrames(1);
+    EXPECT_TRUE(Take().empty());
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"c:create", "c:enable"}));
+}
+
+TEST_F(Lifecycle, EnableParentsFirstDisableChildrenFirst) {
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    Add(parent, "p1");
+    Add(parent, "p2");
+    Add(child, "c");
+    Take();
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"c:disable", "p1:disable", "p2:disable"}));
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p1:enable", "p2:enable", "c:enable"}));
+}
+
+class Early : public Recorder {
+    using Recorder::Recorder;
+};
+
+TEST_F(Lifecycle, StartOrderFollowsPriorityThenWakeSequence) {
+    engine::ComponentTypes::Declare(typeid(Early), "test.Early", -10);
+    GameObject& o = world.CreateObject("o");
+    Add(o, "late1");
+    o.AddComponent<Early>(&journal, "early");
+    Add(o, "late2");
+    Take();
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"early:start", "late1:start", "late2:start", "early:update", "late1:update",
+                             "late2:update", "early:late", "late1:late", "late2:late"}));
+}
+
+// Creates another object with a recorder from its own creation hook.
+class Spawner : public engine::Component {
+public:
+    explicit Spawner(std::vector<std::string>* journal) : journal_(journal) {}
+    void OnCreate() override {
+        GameObject& spawned = world().CreateObject("spawned");
+        spawned.AddComponent<Recorder>(journal_, "spawned");
+    }
+    std::vector<std::string>* journal_;
+};
+
+TEST_F(Lifecycle, ObjectsMadeDuringCreationStartNextFrame) {
+    GameObject& o = world.CreateObject("o");
+    o.AddComponent<Spawner>(&journal);
+    EXPECT_EQ(Take(), (Lines{"spawned:create", "spawned:enable"}));
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"spawned:start", "spawned:update", "spawned:late"}));
+}
+
+TEST_F(Lifecycle, DestroyIsCarriedOutAtTheEndOfTheFrame) {
+    GameObject& o = world.CreateObject("o");
+    GameObject& child = world.CreateObject("child", &o);
+    Add(o, "a");
+    Add(child, "b");
+    world.StepFrames(1);
+    Take();
+    engine::Ref<GameObject> handle(&o);
+    engine::Ref<GameObject> childHandle(&child);
+    world.Destroy(&o);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_TRUE(Take().empty());
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"b:disable", "b:destroy", "a:disable", "a:destroy"}));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
+    GameObject& o = world.CreateObject("o");
+    Recorder& r = Add(o, "a");
+    r.SetEnabled(false);
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a:create", "a:enable", "a:disable"}));
+    r.SetEnabled(true);
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a:enable", "a:start", "a:update", "a:late"}));
+}
+
+class Thrower : public engine::Component {
+public:
+    void OnUpdate() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    engine::ComponentTypes::Declare(typeid(Thrower), "test.Thrower", 0);
+    engine::LogCapture log;
+    GameObject& o = world.CreateObject("o");
+    o.AddComponent<Thrower>();
+    Add(o, "after");
+    world.StepFrames(1);
+    EXPECT_TRUE(log.Contains("test.Thrower.OnUpdate failed on \"o\": boom"));
+    EXPECT_EQ(Take(), (Lines{"after:create", "after:enable", "after:start", "after:update", "after:late"}));
+}
+
+TEST_F(Lifecycle, PauseReachesEveryLiveComponent) {
+    GameObject& o = world.CreateObject("o");
+    Add(o, "a");
+    Take();
+    world.SetApplicationPaused(true);
+    world.StepFrames(3);
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(Take(), (Lines{"a:pause", "a:resume"}));
+    EXPECT_EQ(world.time().frameCount, 0);
+}
+
+} // namespace
