@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/World.h"
+
+#include <string>
+
+namespace app {
+
+// Turns its object about the Y axis; the demo scene's only behaviour.
+class Spinner : public engine::Component {
+public:
+    float degreesPerSecond = 90.0f;
+    engine::Ref<engine::GameObject> follower;  // moved to stay beside the spinner, to show references
+
+    void OnUpdate() override;
+};
+
+void RegisterDemoTypes();
+
+} // namespace app

@@ -1,0 +1,75 @@
+#include "Game.h"
+
+#include "DemoComponents.h"
+
+#include "engine/content/ContentRoot.h"
+#include "engine/content/SceneFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace app {
+
+namespace {
+void RegisterAllTypes() { RegisterDemoTypes(); }
+
+// The start scene named by content/settings.json.
+std::string StartSceneFromSettings(std::string& error) {
+    auto text = engine::ContentRoot::ReadText("settings.json", error);
+    if (!text) return {};
+    try {
+        nlohmann::json settings = engine::ParseContentJson(*text, "settings.json");
+        if (!settings.is_object() || !settings.contains("startScene") || !settings["startScene"].is_string()) {
+            error = "settings.json: \"startScene\" must name a scene";
+            return {};
+        }
+        return settings["startScene"].get<std::string>();
+    } catch (const engine::ContentError& e) {
+        error = e.what();
+        return {};
+    }
+}
+} // namespace
+
+Game::Game(Options options) : options_(std::move(options)) {
+    engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
+    RegisterAllTypes();
+    world_ = std::make_unique<engine::World>();
+    world_->SetSceneLoader(engine::LoadSceneFile);
+    // Every frame that changed a preference ends with it on disk.
+    world_->AddPhaseHook(engine::FramePhase::EndOfFrame, [] {
+        if (engine::PlayerPrefs::Store().IsDirty() && !engine::PlayerPrefs::Store().Flush())
+            engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
+    });
+    world_->onApplicationPause.Add([](bool paused) {
+        if (paused) engine::PlayerPrefs::Store().Flush();
+    });
+}
+
+Game::~Game() = default;
+
+bool Game::Start() {
+    std::string error;
+    startScene_ = options_.scene.empty() ? StartSceneFromSettings(error) : options_.scene;
+    if (startScene_.empty()) {
+        engine::Log::Error(error);
+        return false;
+    }
+    return world_->LoadSceneNow(startScene_);
+}
+
+void Game::RunHeadless() {
+    engine::World& w = *world_;
+    const engine::Ticks limit = options_.seconds ? engine::TicksFromSeconds(*options_.seconds) : -1;
+    while (!w.quitRequested() && (limit < 0 || w.time().unscaledTime < limit)) {
+        int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
+        w.Step(engine::TicksPerFrame(fps));
+    }
+}
+
+void Game::Shutdown() {
+    if (!engine::PlayerPrefs::Store().Flush())
+        engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
+}
+
+} // namespace app
