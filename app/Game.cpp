@@ -6,6 +6,7 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace app {
@@ -33,6 +34,9 @@ std::string StartSceneFromSettings(std::string& error) {
 
 Game::Game(Options options) : options_(std::move(options)) {
     engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
+    std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
+        dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); })));
     RegisterAllTypes();
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(engine::LoadSceneFile);
