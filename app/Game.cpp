@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
+#include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/FilePrefsBackend.h"
@@ -16,19 +17,9 @@ void RegisterAllTypes() { RegisterDemoTypes(); }
 
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
-    auto text = engine::ContentRoot::ReadText("settings.json", error);
-    if (!text) return {};
-    try {
-        nlohmann::json settings = engine::ParseContentJson(*text, "settings.json");
-        if (!settings.is_object() || !settings.contains("startScene") || !settings["startScene"].is_string()) {
-            error = "settings.json: \"startScene\" must name a scene";
-            return {};
-        }
-        return settings["startScene"].get<std::string>();
-    } catch (const engine::ContentError& e) {
-        error = e.what();
-        return {};
-    }
+    std::string scene = engine::Settings::GetString("startScene");
+    if (scene.empty()) error = "settings.json: \"startScene\" must name a scene";
+    return scene;
 }
 } // namespace
 

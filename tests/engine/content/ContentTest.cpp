@@ -1,5 +1,6 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
+#include "engine/content/Settings.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
@@ -216,6 +217,28 @@ TEST(Operations, CallsByNameCheckTheArgument) {
     EXPECT_FALSE(engine::CallOperation(p, "PokeWith", std::string("x")));
     EXPECT_FALSE(engine::CallOperation(p, "Missing"));
     EXPECT_EQ(p.heard, (std::vector<std::string>{"poke", "poke 2", "poke 4"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Content, SettingsAreReadByPathWithFallbacksForMissingOrWrongTypes) {
+    Write("settings.json", R"({"startScene": "Menu", "ads": {"capping": 30, "unit": "abc", "on": true, "huge": 1e12}})");
+    engine::Settings::Reload();
+    EXPECT_EQ(engine::Settings::GetString("startScene"), "Menu");
+    EXPECT_EQ(engine::Settings::GetInt("ads/capping", 5), 30);
+    EXPECT_EQ(engine::Settings::GetString("ads/unit"), "abc");
+    EXPECT_TRUE(engine::Settings::GetBool("ads/on", false));
+    EXPECT_EQ(engine::Settings::GetInt("ads/huge", 7), 7);
+    EXPECT_EQ(engine::Settings::GetInt("ads/unit", 7), 7);
+    EXPECT_EQ(engine::Settings::GetString("ads/missing/deeper", "d"), "d");
+    Write("settings.json", "{ broken");
+    engine::LogCapture log;
+    engine::Settings::Reload();
+    EXPECT_EQ(engine::Settings::GetString("startScene", "none"), "none");
+    EXPECT_TRUE(log.Contains("settings.json: not valid JSON"));
+    engine::Settings::Reload();
 }
 
 } // namespace
