@@ -42,6 +42,9 @@ struct JsonField {
     Member Record::*member;
 };
 
+template <class Record, class Member>
+JsonField(std::string_view, Member Record::*) -> JsonField<Record, Member>;
+
 template <class E>
 struct EnumMember {
     E value;
@@ -142,8 +145,11 @@ constexpr int Depth() {
     }
 }
 
+// The longest field name a table may use.
+inline constexpr std::size_t MaxNameSize = 60;
+
 constexpr bool IsPlainName(std::string_view name) {
-    if (name.empty()) return false;
+    if (name.empty() || name.size() > MaxNameSize) return false;
     for (char c : name)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
     return true;
@@ -172,6 +178,27 @@ constexpr bool TableIsValid() {
     }
 }
 
+// A field's written key with its leading separator, `,"Name":`, built when compiled.
+struct KeyText {
+    char text[MaxNameSize + 4]{};
+    std::size_t size = 0;
+};
+
+constexpr KeyText MakeKey(std::string_view name) {
+    KeyText key;
+    key.text[key.size++] = ',';
+    key.text[key.size++] = '"';
+    for (char c : name) key.text[key.size++] = c;
+    key.text[key.size++] = '"';
+    key.text[key.size++] = ':';
+    return key;
+}
+
+template <JsonRecord T>
+constexpr auto KeyTexts() {
+    return std::apply([](auto... field) { return std::array<KeyText, sizeof...(field)>{MakeKey(field.name)...}; }, T::JsonFields());
+}
+
 template <JsonEnum E>
 constexpr const std::string_view* NameOf(E value) {
     for (const auto& member : EnumNames<E>::Members)
@@ -182,7 +209,7 @@ constexpr const std::string_view* NameOf(E value) {
 template <class T>
 void Write(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "true" : "false";
+        out += value ? std::string_view("true") : std::string_view("false");
     } else if constexpr (std::is_same_v<T, int>) {
         WriteInt(out, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -197,7 +224,7 @@ void Write(std::string& out, const T& value) {
         }
     } else if constexpr (IsOptional<T>::value) {
         if (value) Write(out, *value);
-        else out += "null";
+        else out += std::string_view("null");
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         bool first = true;
@@ -208,16 +235,13 @@ void Write(std::string& out, const T& value) {
         }
         out += ']';
     } else if constexpr (JsonRecord<T>) {
+        static constexpr auto fields = T::JsonFields();
+        static constexpr auto keys = KeyTexts<T>();
         out += '{';
-        bool first = true;
-        auto writeField = [&](const auto& field) {
-            out += first ? "\"" : ",\"";
-            first = false;
-            out += field.name;
-            out += "\":";
-            Write(out, value.*field.member);
-        };
-        std::apply([&](const auto&... field) { (writeField(field), ...); }, T::JsonFields());
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            // The first key goes without its separator.
+            ((out.append(keys[I].text + (I == 0 ? 1 : 0), keys[I].size - (I == 0 ? 1 : 0)), Write(out, value.*std::get<I>(fields).member)), ...);
+        }(std::make_index_sequence<keys.size()>{});
         out += '}';
     } else {
         static_assert(kUnsupported<T>, "this field type has no JSON form");
