@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/data/Lookup.h"
 #include "game/data/ZubSave.h"
 
 ::AnimalData& AnimalModels::GetData() { return Ensure(ZubSave::ZubConfig().AnimalData); }
 
 const AnimalConfig* AnimalModels::GetConfig(int id) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const AnimalConfig& r) { return r.Id == id; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const AnimalConfig& r) { return r.Id == id; });
 }
 
 bool AnimalModels::IsBuy(int id) {

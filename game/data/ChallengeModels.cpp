@@ -16,6 +16,14 @@ bool AddLevel(SavedList<int>& levels, int level) {
     return true;
 }
 
+// Grants the prize skin (owned and equipped) and closes the challenge.
+template <class Owner>
+void Claim(SavedRecord<Owner>& owner, int skinId) {
+    SkinModels::Buy(skinId);
+    Ensure(owner).IsClaim = true;
+    ZubSave::SaveZubConfig();
+}
+
 } // namespace
 
 ::ChallengeData& ChallengeModels::GetData() { return Ensure(ZubSave::ZubConfig().ChallengeData); }
@@ -34,11 +42,7 @@ bool ChallengeModels::IsCanClaimChallengeOne() {
     return owner.TotalTime >= COne.TotalTime && Ensure(owner.LevelPassList).size() >= static_cast<std::size_t>(COne.NumberLevelPass);
 }
 
-void ChallengeModels::ClaimChallengeOne() {
-    SkinModels::Buy(COne.SkinId);
-    Ensure(GetData().OwnerOne).IsClaim = true;
-    ZubSave::SaveZubConfig();
-}
+void ChallengeModels::ClaimChallengeOne() { Claim(GetData().OwnerOne, COne.SkinId); }
 
 void ChallengeModels::UpdateChallengeTwo(int chest, int level) {
     ChallengeOwnerTwo& owner = Ensure(GetData().OwnerTwo);
@@ -50,11 +54,7 @@ void ChallengeModels::UpdateChallengeTwo(int chest, int level) {
 
 bool ChallengeModels::IsCanClaimChallengeTwo() { return Ensure(GetData().OwnerTwo).TotalChest >= CTwo.TotalChest; }
 
-void ChallengeModels::ClaimChallengeTwo() {
-    SkinModels::Buy(CTwo.SkinId);
-    Ensure(GetData().OwnerTwo).IsClaim = true;
-    ZubSave::SaveZubConfig();
-}
+void ChallengeModels::ClaimChallengeTwo() { Claim(GetData().OwnerTwo, CTwo.SkinId); }
 
 void ChallengeModels::UpdateChallengeThree(int level) {
     ChallengeOwnerThree& owner = Ensure(GetData().OwnerThree);
@@ -66,8 +66,4 @@ void ChallengeModels::UpdateChallengeThree(int level) {
 
 bool ChallengeModels::IsCanClaimChallengeThree() { return Ensure(GetData().OwnerThree).TotalLevel >= CThree.TotalLevel; }
 
-void ChallengeModels::ClaimChallengeThree() {
-    SkinModels::Buy(CThree.SkinId);
-    Ensure(GetData().OwnerThree).IsClaim = true;
-    ZubSave::SaveZubConfig();
-}
+void ChallengeModels::ClaimChallengeThree() { Claim(GetData().OwnerThree, CThree.SkinId); }

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "game/data/Counters.h"
+#include "game/data/Lookup.h"
 #include "game/data/ZubSave.h"
 
 namespace {
 
 DailyRewardOwner* FindOwner(int day) {
     auto& owners = Ensure(DailyRewardModels::GetData().Owners);
-    auto owner = std::find_if(owners.begin(), owners.end(), [&](const DailyRewardOwner& o) { return o.Day == day; });
-    return owner == owners.end() ? nullptr : &*owner;
+    return FindFirst(owners, [&](const DailyRewardOwner& o) { return o.Day == day; });
 }
 
 } // namespace
@@ -37,8 +37,7 @@ void DailyRewardModels::Claim(int day) {
 }
 
 const DailyRewardConfig* DailyRewardModels::GetConfig(int day) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const DailyRewardConfig& r) { return r.Day == day; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const DailyRewardConfig& r) { return r.Day == day; });
 }
 
 bool DailyRewardModels::IsEndDailyReward() { return GetData().DayIndex > static_cast<int>(DataList.size()) - 1; }

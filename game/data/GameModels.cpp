@@ -5,6 +5,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/Constants.h"
 #include "game/data/Counters.h"
+#include "game/data/Lookup.h"
 #include "game/data/MonsterModels.h"
 #include "game/data/ZubSave.h"
 
@@ -32,8 +33,7 @@ void GameModels::SetSpeed(int amount) {
 
 Leaderboard* GameModels::GetLeaderboard(int monsterId) {
     auto& rows = Ensure(GetData().Leaderboards);
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const Leaderboard& r) { return r.MonsterId == monsterId; });
-    return row == rows.end() ? nullptr : &*row;
+    return FindFirst(rows, [&](const Leaderboard& r) { return r.MonsterId == monsterId; });
 }
 
 // Point sums every grade won with the monster; TotalTime keeps the longest winning level.

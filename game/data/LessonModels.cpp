@@ -1,15 +1,13 @@
 #include "game/data/LessonModels.h"
 
-#include <algorithm>
-
+#include "game/data/Lookup.h"
 #include "game/data/MonsterModels.h"
 #include "game/data/ZubSave.h"
 
 ::LessonData& LessonModels::GetData() { return Ensure(ZubSave::ZubConfig().LessonData); }
 
 const LessonConfig* LessonModels::GetConfig(int id) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const LessonConfig& r) { return r.Id == id; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const LessonConfig& r) { return r.Id == id; });
 }
 
 void LessonModels::MonsterPass(int point, int time) {

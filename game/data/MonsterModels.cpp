@@ -2,32 +2,29 @@
 
 #include <algorithm>
 
+#include "game/data/Lookup.h"
 #include "game/data/ZubSave.h"
 
 ::MonsterData& MonsterModels::GetData() { return Ensure(ZubSave::ZubConfig().MonsterData); }
 
 const MonsterConfig* MonsterModels::GetConfig(int id) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const MonsterConfig& r) { return r.Id == id; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const MonsterConfig& r) { return r.Id == id; });
 }
 
 const MonsterConfig* MonsterModels::GetConfigByType(GameEnum::MonsterType type) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const MonsterConfig& r) { return r.Type == type; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const MonsterConfig& r) { return r.Type == type; });
 }
 
 MonsterLesson* MonsterModels::GetMonsterLesson(int id) {
     auto& rows = Ensure(GetData().Owners);
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const MonsterLesson& r) { return r.Id == id; });
-    return row == rows.end() ? nullptr : &*row;
+    return FindFirst(rows, [&](const MonsterLesson& r) { return r.Id == id; });
 }
 
 MonsterLessonPassed* MonsterModels::GetMonsterLessonPassed(int id, int lessonId) {
     MonsterLesson* monster = GetMonsterLesson(id);
     if (!monster) return nullptr;
     auto& passes = Ensure(monster->Lessons);
-    auto pass = std::find_if(passes.begin(), passes.end(), [&](const MonsterLessonPassed& p) { return p.LessonId == lessonId; });
-    return pass == passes.end() ? nullptr : &*pass;
+    return FindFirst(passes, [&](const MonsterLessonPassed& p) { return p.LessonId == lessonId; });
 }
 
 bool MonsterModels::IsLessonPassed(int id, int lessonId) { return GetMonsterLessonPassed(id, lessonId) != nullptr; }

@@ -1,21 +1,18 @@
 #include "game/data/SkinModels.h"
 
-#include <algorithm>
-
 #include "game/data/Counters.h"
+#include "game/data/Lookup.h"
 #include "game/data/ZubSave.h"
 
 ::SkinData& SkinModels::GetData() { return Ensure(ZubSave::ZubConfig().SkinData); }
 
 const SkinConfig* SkinModels::GetConfig(int id) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const SkinConfig& r) { return r.Id == id; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const SkinConfig& r) { return r.Id == id; });
 }
 
 SkinOwner* SkinModels::GetOwner(int id) {
     auto& owners = Ensure(GetData().Owners);
-    auto owner = std::find_if(owners.begin(), owners.end(), [&](const SkinOwner& o) { return o.Id == id; });
-    return owner == owners.end() ? nullptr : &*owner;
+    return FindFirst(owners, [&](const SkinOwner& o) { return o.Id == id; });
 }
 
 bool SkinModels::IsBuy(int id) {

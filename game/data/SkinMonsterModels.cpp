@@ -1,8 +1,7 @@
 #include "game/data/SkinMonsterModels.h"
 
-#include <algorithm>
-
 #include "game/data/Counters.h"
+#include "game/data/Lookup.h"
 #include "game/data/ZubSave.h"
 
 using MonsterType = GameEnum::MonsterType;
@@ -10,14 +9,12 @@ using MonsterType = GameEnum::MonsterType;
 ::SkinMonsterData& SkinMonsterModels::GetData() { return Ensure(ZubSave::ZubConfig().SkinMonsterData); }
 
 const SkinMonsterConfig* SkinMonsterModels::GetConfig(MonsterType type) {
-    auto row = std::find_if(DataList.begin(), DataList.end(), [&](const SkinMonsterConfig& r) { return r.MonsterType == type; });
-    return row == DataList.end() ? nullptr : &*row;
+    return FindFirst(DataList, [&](const SkinMonsterConfig& r) { return r.MonsterType == type; });
 }
 
 SkinMonsterOwner* SkinMonsterModels::GetOwner(MonsterType type) {
     auto& owners = Ensure(GetData().Owners);
-    auto owner = std::find_if(owners.begin(), owners.end(), [&](const SkinMonsterOwner& o) { return o.MonsterType == type; });
-    return owner == owners.end() ? nullptr : &*owner;
+    return FindFirst(owners, [&](const SkinMonsterOwner& o) { return o.MonsterType == type; });
 }
 
 bool SkinMonsterModels::IsBuy(MonsterType type) {
