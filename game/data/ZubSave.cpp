@@ -59,7 +59,7 @@ void ZubSave::LoadZubConfig() {
 }
 
 // Keeps the unreadable text aside before anything can save over it, then falls back to
-// the last text that loaded cleanly, else leaves the fresh record in place.
+// the last text that loaded cleanly, else starts from a new record.
 void ZubSave::RecoverUnreadable(std::string_view text, std::string_view reason) {
     PlayerPrefs::SetString(CorruptKey, text);
     GameLog::Error(Prefixed("the stored record could not be read (" + std::string(reason) + "); it is kept in " + std::string(CorruptKey)));
@@ -74,6 +74,9 @@ void ZubSave::RecoverUnreadable(std::string_view text, std::string_view reason) 
             return;
         }
     }
+    // The level chosen last on the map belonged to the lost record. Left in place it would
+    // keep the set-up from raising the new record's level counter to 1.
+    PlayerPrefs::DeleteKey(GameModels::CurrentLevelKey);
     GameLog::Error(Prefixed("no readable backup; starting from a new record"));
 }
 

@@ -306,6 +306,20 @@ TEST_F(ZubSaveTest, UnreadableTextRestoresTheLastCleanRecord) {
     EXPECT_TRUE(log.Contains(Level::Error, "restored the last record"));
 }
 
+TEST_F(ZubSaveTest, FreshRecordAfterAnUnreadableTextIsSetUpAsOnANewDevice) {
+    ZubSave::Init();
+    PlayerPrefs::DeleteKey(ZubSave::BackupKey);
+    StoreRecord("{\"GameData\":{\"Money\":");
+    ZubSave::Unload();
+
+    ZubSave::Init();
+
+    // The level last chosen on the map belonged to the lost record; the set-up starts at 1.
+    EXPECT_EQ(Stored(), kFirstRunRecord);
+    EXPECT_EQ(GameModels::GetData().MaxLevel, 1);
+    EXPECT_EQ(GameModels::GetCurrentLevel(), 1);
+}
+
 TEST_F(ZubSaveTest, MonsterTypeIsStoredByNameAndReadBackAsItsNumber) {
     ZubSave::Init();
     SkinMonsterModels::WatchAds(GameEnum::MonsterType::Zombie);
