@@ -2,14 +2,14 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/PrefsFlush.h"
-#include "game/foundation/GameLog.h"
+#include "engine/core/Log.h"
 
 int ChooseLessonModels::GetMonsterIdForLesson(int lessonId) { return engine::PlayerPrefs::GetInt(KeyFor(lessonId)); }
 
 void ChooseLessonModels::SaveMonsterIdForLesson(int lessonId, int monsterIndex) {
     const int stored = monsterIndex & 7;
     engine::PlayerPrefs::SetInt(KeyFor(lessonId), stored);
-    GameLog::Info("Monster Index: " + std::to_string(stored));
+    engine::Log::Info("Monster Index: " + std::to_string(stored));
     FlushPrefsNow();
 }
 

@@ -8,7 +8,7 @@
 #include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
 #include "game/data/SkinModels.h"
-#include "game/foundation/GameLog.h"
+#include "engine/core/Log.h"
 #include "game/foundation/SoundManager.h"
 
 using engine::PlayerPrefs;
@@ -44,12 +44,12 @@ void ZubSave::LoadZubConfig() {
         if (!result.record) {
             RecoverUnreadable(text, result.Ok() ? "it holds no record" : result.error);
         } else {
-            for (const std::string& warning : result.warnings) GameLog::Warning(Prefixed(warning));
+            for (const std::string& warning : result.warnings) engine::Log::Warning(Prefixed(warning));
             if (result.warnings.empty()) {
                 if (PlayerPrefs::GetString(BackupKey) != text) PlayerPrefs::SetString(BackupKey, text);
             } else {
                 PlayerPrefs::SetString(CorruptKey, text);
-                GameLog::Error(Prefixed("some stored values could not be read and keep their defaults; the stored text is kept in " +
+                engine::Log::Error(Prefixed("some stored values could not be read and keep their defaults; the stored text is kept in " +
                                         std::string(CorruptKey)));
             }
             config_ = std::move(result.record);
@@ -62,22 +62,22 @@ void ZubSave::LoadZubConfig() {
 // the last text that loaded cleanly, else starts from a new record.
 void ZubSave::RecoverUnreadable(std::string_view text, std::string_view reason) {
     PlayerPrefs::SetString(CorruptKey, text);
-    GameLog::Error(Prefixed("the stored record could not be read (" + std::string(reason) + "); it is kept in " + std::string(CorruptKey)));
+    engine::Log::Error(Prefixed("the stored record could not be read (" + std::string(reason) + "); it is kept in " + std::string(CorruptKey)));
     const std::string backup = PlayerPrefs::GetString(BackupKey);
     if (!backup.empty() && backup != text) {
         auto restored = JsonUtils::ParserDataFromJsonString<::ZubConfig>(backup);
         if (restored.record) {
-            for (const std::string& warning : restored.warnings) GameLog::Warning(Prefixed(warning));
+            for (const std::string& warning : restored.warnings) engine::Log::Warning(Prefixed(warning));
             PlayerPrefs::SetString(Key, backup);
             config_ = std::move(restored.record);
-            GameLog::Error(Prefixed("restored the last record that loaded cleanly from " + std::string(BackupKey)));
+            engine::Log::Error(Prefixed("restored the last record that loaded cleanly from " + std::string(BackupKey)));
             return;
         }
     }
     // The level chosen last on the map belonged to the lost record. Left in place it would
     // keep the set-up from raising the new record's level counter to 1.
     PlayerPrefs::DeleteKey(GameModels::CurrentLevelKey);
-    GameLog::Error(Prefixed("no readable backup; starting from a new record"));
+    engine::Log::Error(Prefixed("no readable backup; starting from a new record"));
 }
 
 // Completes the record at every depth; whatever was read stays as it was.

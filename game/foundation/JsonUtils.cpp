@@ -1,5 +1,7 @@
 #include "game/foundation/JsonUtils.h"
 
+#include "engine/content/ContentRoot.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -74,11 +76,6 @@ private:
     std::string key_;
     std::string error_;
 };
-
-std::filesystem::path& ContentRootSlot() {
-    static std::filesystem::path root;
-    return root;
-}
 
 } // namespace
 
@@ -193,45 +190,8 @@ std::vector<std::string> ReadContext::TakeWarnings() {
 
 } // namespace json_detail
 
-void JsonUtils::SetContentRoot(std::filesystem::path root) { json_detail::ContentRootSlot() = std::move(root); }
-
-const std::filesystem::path& JsonUtils::ContentRoot() { return json_detail::ContentRootSlot(); }
-
 TextResource JsonUtils::ParserContentDataToText(std::string_view resourcePath) {
     TextResource result;
-    const std::filesystem::path relative(resourcePath);
-    const std::string quoted = "'" + std::string(resourcePath) + "'";
-    if (ContentRoot().empty()) {
-        result.error = "no content root is set, so " + quoted + " cannot be read";
-        return result;
-    }
-    if (relative.empty()) {
-        result.error = "empty resource path";
-        return result;
-    }
-    if (relative.has_root_path()) {
-        result.error = "resource path " + quoted + " is absolute; resource paths are relative to the content root";
-        return result;
-    }
-    for (const auto& part : relative) {
-        if (part == "..") {
-            result.error = "resource path " + quoted + " leaves the content root";
-            return result;
-        }
-    }
-    const std::filesystem::path full = ContentRoot() / relative;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) {
-        result.error = "no text resource at " + quoted;
-        return result;
-    }
-    std::ifstream file(full, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        result.error = "text resource " + quoted + " could not be read";
-        return result;
-    }
-    result.text = std::move(text).str();
+    if (auto text = engine::ContentRoot::ReadText(resourcePath, result.error)) result.text = std::move(*text);
     return result;
 }

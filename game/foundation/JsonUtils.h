@@ -396,11 +396,8 @@ public:
         return result;
     }
 
-    // Text resources live under the content root; `resourcePath` is relative to it.
-    static void SetContentRoot(std::filesystem::path root);
-    static const std::filesystem::path& ContentRoot();
-
-    // The whole text of a resource. Absolute paths and paths with ".." are refused.
+    // The whole text of a resource under the content root (engine::ContentRoot).
+    // Absolute paths and paths with ".." are refused.
     static TextResource ParserContentDataToText(std::string_view resourcePath);
 
     template <JsonRecord T>

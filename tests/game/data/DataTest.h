@@ -10,7 +10,7 @@
 #include "game/data/GameModels.h"
 #include "game/data/MonsterChooseModels.h"
 #include "game/data/ZubSave.h"
-#include "game/foundation/GameLog.h"
+#include "engine/core/Log.h"
 
 // A new device for every test: a fresh preference store, no record in memory, the
 // class-level selection at its defaults, and every log line captured.
@@ -42,7 +42,7 @@ protected:
     }
 
     std::shared_ptr<engine::PreferenceStore> store = std::make_shared<engine::PreferenceStore>();
-    GameLog::Capture log;
+    engine::LogCapture log;
 };
 
 // The stored record of a new device just after the first-run set-up.

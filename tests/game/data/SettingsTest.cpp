@@ -4,7 +4,7 @@
 #include "game/data/MonsterChooseModels.h"
 
 using engine::PlayerPrefs;
-using Level = GameLog::Level;
+using Level = engine::LogLevel;
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_F(SettingsTest, LessonRotationWrapsAndFlushesAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameLog::Capture caseLog;
+        engine::LogCapture caseLog;
         const std::string key = "ChooseLesson_Monster_" + std::to_string(c.lesson);
         PlayerPrefs::SetInt(key, c.storedBefore);
         c.act(c.lesson);

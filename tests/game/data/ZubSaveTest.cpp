@@ -11,7 +11,7 @@
 #include "game/foundation/SoundManager.h"
 
 using engine::PlayerPrefs;
-using Level = GameLog::Level;
+using Level = engine::LogLevel;
 
 namespace {
 
@@ -241,7 +241,7 @@ TEST_F(ZubSaveTest, DamagedStoredTextsLoadAndKeepTheRawText) {
         SCOPED_TRACE(c.name);
         auto fresh = std::make_shared<engine::PreferenceStore>();
         PlayerPrefs::Install(fresh);
-        GameLog::Capture caseLog;
+        engine::LogCapture caseLog;
         StoreRecord(c.text);
         ZubSave::Unload();
 

@@ -1,3 +1,4 @@
+#include "engine/content/ContentRoot.h"
 #include "game/foundation/JsonUtils.h"
 
 #include <climits>
@@ -248,14 +249,16 @@ protected:
         std::filesystem::create_directories(root / "data");
         std::ofstream(root / "data" / "skins.json") << R"({"EquipId":2,"Owners":[]})";
         std::ofstream(root.parent_path() / "outside.json") << "secret";
-        JsonUtils::SetContentRoot(root);
+        previous = engine::ContentRoot::Get();
+        engine::ContentRoot::Set(root);
     }
     void TearDown() override {
-        JsonUtils::SetContentRoot({});
+        engine::ContentRoot::Set(previous);
         std::filesystem::remove_all(root);
         std::filesystem::remove(root.parent_path() / "outside.json");
     }
     std::filesystem::path root;
+    std::filesystem::path previous;
 };
 
 TEST_F(JsonTextResources, ReadsResourcesUnderTheContentRootOnly) {
@@ -267,12 +270,12 @@ TEST_F(JsonTextResources, ReadsResourcesUnderTheContentRootOnly) {
         const char* error;
     };
     const Case cases[] = {
-        {"../outside.json", "leaves the content root"},
-        {"data/../../outside.json", "leaves the content root"},
-        {(root.parent_path() / "outside.json").string(), "is absolute"},
-        {"", "empty resource path"},
-        {"data/missing.json", "no text resource at 'data/missing.json'"},
-        {"data", "no text resource"},
+        {"../outside.json", "may not contain \"..\""},
+        {"data/../../outside.json", "may not contain \"..\""},
+        {(root.parent_path() / "outside.json").string(), "must be relative"},
+        {"", "empty content path"},
+        {"data/missing.json", "cannot read"},
+        {"data", "cannot read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -281,9 +284,6 @@ TEST_F(JsonTextResources, ReadsResourcesUnderTheContentRootOnly) {
         EXPECT_NE(resource.error.find(c.error), std::string::npos) << resource.error;
         EXPECT_EQ(JsonUtils::ParserDataFromTxtFile<SkinData>(c.path).error, resource.error);
     }
-
-    JsonUtils::SetContentRoot({});
-    EXPECT_NE(JsonUtils::ParserContentDataToText("data/skins.json").error.find("no content root"), std::string::npos);
 }
 
 } // namespace

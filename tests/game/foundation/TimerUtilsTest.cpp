@@ -9,7 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/foundation/GameLog.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -93,11 +93,11 @@ TEST_F(DailyGiftTest, UnreadableStoredDayCountsAsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameLog::Capture log;
+        engine::LogCapture log;
         PlayerPrefs::SetString(kKey, c.stored);
         EXPECT_EQ(FireAfter({2026, 3, 14}), 1);
         EXPECT_EQ(PlayerPrefs::GetString(kKey), "Saturday, March 14, 2026");
-        EXPECT_TRUE(log.Contains(GameLog::Level::Warning, "not a date in the current culture"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a date in the current culture"));
         EXPECT_EQ(FireAfter({2026, 3, 14}), 0);
     }
 }
