@@ -2,12 +2,17 @@
 
 #include "Options.h"
 
+#include "engine/core/Ticks.h"
+
 #include <memory>
 #include <string>
 
 namespace engine {
 class World;
+namespace sdk {
+class SimulatedSdks;
 }
+} // namespace engine
 
 namespace app {
 
@@ -27,10 +32,14 @@ public:
     void Shutdown();
 
     engine::World& world() { return *world_; }
+    engine::sdk::SimulatedSdks& sdks() { return *sdks_; }
+    // One frame: the SDKs' real clock first (it runs while the application is paused), then the world.
+    void Step(engine::Ticks realStep);
 
 private:
     Options options_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::sdk::SimulatedSdks> sdks_;
     std::string startScene_;
 };
 
