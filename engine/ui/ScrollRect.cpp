@@ -89,7 +89,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     RectTransform* moved = content.Get();
     dragging_ = false;
     if (!view || !moved || !isActiveAndEnabled()) return;
-    dragStartPointer_ = view->WorldToLocalPoint(event.position);
+    // From the press, so the content keeps up with the finger over the drag threshold too.
+    dragStartPointer_ = view->WorldToLocalPoint(event.pressPosition);
     dragStartContent_ = moved->anchoredPosition();
     dragging_ = std::isfinite(dragStartPointer_.x) && std::isfinite(dragStartPointer_.y);
 }
