@@ -4,8 +4,10 @@
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
+#include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace app {
@@ -15,24 +17,17 @@ void RegisterAllTypes() { RegisterDemoTypes(); }
 
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
-    auto text = engine::ContentRoot::ReadText("settings.json", error);
-    if (!text) return {};
-    try {
-        nlohmann::json settings = engine::ParseContentJson(*text, "settings.json");
-        if (!settings.is_object() || !settings.contains("startScene") || !settings["startScene"].is_string()) {
-            error = "settings.json: \"startScene\" must name a scene";
-            return {};
-        }
-        return settings["startScene"].get<std::string>();
-    } catch (const engine::ContentError& e) {
-        error = e.what();
-        return {};
-    }
+    std::string scene = engine::Settings::GetString("startScene");
+    if (scene.empty()) error = "settings.json: \"startScene\" must name a scene";
+    return scene;
 }
 } // namespace
 
 Game::Game(Options options) : options_(std::move(options)) {
     engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
+    std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
+        dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); })));
     RegisterAllTypes();
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(engine::LoadSceneFile);

@@ -582,7 +582,7 @@ bool WaitOver(const RoutineWait& w, const TimeState& t) {
 void World::RunRoutines() {
     std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped || !routines_[i].root) continue;
+        if (routines_[i].stopped || !routines_[i].root || routines_[i].owner->destroyed_) continue;
         Routine::Handle innermost = routines_[i].root;
         while (innermost.promise().child && !innermost.promise().child.done()) innermost = innermost.promise().child;
         Component* owner = routines_[i].owner;
@@ -662,6 +662,10 @@ void World::RunInvokes() {
         auto it = std::find_if(invokes_.begin(), invokes_.end(), [s = sequence](const InvokeEntry& e) { return e.sequence == s; });
         if (it == invokes_.end() || it->cancelled) continue;
         Component* owner = it->owner;
+        if (owner->destroyed_) {
+            it->cancelled = true;
+            continue;
+        }
         std::function<void()> call = it->period > 0 ? it->call : std::move(it->call);
         if (it->period > 0) {
             it->due += it->period;

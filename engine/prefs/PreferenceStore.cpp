@@ -1,5 +1,8 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 bool MemoryPrefsBackend::Save(const PrefEntries& entries, std::string& error) {
@@ -14,6 +17,7 @@ bool MemoryPrefsBackend::Save(const PrefEntries& entries, std::string& error) {
 
 PreferenceStore::PreferenceStore(std::unique_ptr<PrefsBackend> backend) : backend_(std::move(backend)) {
     entries_ = backend_->Load();
+    dirty_ = backend_->NeedsRewriteAfterLoad();
 }
 
 namespace {
@@ -21,6 +25,15 @@ template <class T>
 const T* Find(const PrefEntries& entries, std::string_view key) {
     auto it = entries.find(key);
     return it == entries.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// Floats compare by bits: -0 over 0 is a change worth saving, and NaN over the
+// same NaN is not.
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    const float* fa = std::get_if<float>(&a);
+    const float* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+    return a == b;
 }
 } // namespace
 
@@ -43,7 +56,7 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         entries_.emplace(std::string(key), std::move(value));
-    } else if (it->second == value) {
+    } else if (SameValue(it->second, value)) {
         return;
     } else {
         it->second = std::move(value);
@@ -84,7 +97,7 @@ bool PreferenceStore::Flush() {
 
 void PreferenceStore::DropUnflushed() {
     entries_ = backend_->Load();
-    dirty_ = false;
+    dirty_ = backend_->NeedsRewriteAfterLoad();
 }
 
 namespace {

@@ -18,6 +18,9 @@ public:
     virtual ~PrefsBackend() = default;
     virtual PrefEntries Load() = 0;
     virtual bool Save(const PrefEntries& entries, std::string& error) = 0;
+    // True when the last Load had to recover (from a backup, say) and the entries
+    // should be written again even though nothing changed.
+    virtual bool NeedsRewriteAfterLoad() const { return false; }
 };
 
 // Keeps every entry in memory only. DropUnflushed() forgets what was set since

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 TEST(PreferenceStore, TypedEntriesReadOtherTypesAsDefault) {
@@ -30,6 +34,25 @@ TEST(PreferenceStore, FailedFlushKeepsEntriesDirty) {
     store.SetInt("a", 2);
     store.DropUnflushed();
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+// A float that compares equal but is stored differently (-0 over 0) must still be
+// saved; the same NaN again is no change.
+TEST(PreferenceStore, FloatChangesAreSeenByTheirBits) {
+    engine::PreferenceStore store;
+    store.SetFloat("v", 0.0f);
+    ASSERT_TRUE(store.Flush());
+    store.SetFloat("v", -0.0f);
+    EXPECT_TRUE(store.IsDirty());
+    ASSERT_TRUE(store.Flush());
+    store.DropUnflushed();
+    EXPECT_TRUE(std::signbit(store.GetFloat("v")));
+
+    const float nan = std::bit_cast<float>(0x7fc00001u);
+    store.SetFloat("v", nan);
+    ASSERT_TRUE(store.Flush());
+    store.SetFloat("v", nan);
+    EXPECT_FALSE(store.IsDirty());
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+# Runs EXE with ARGS (separated by |) and checks its exit code and that its output mentions EXPECT_TEXT.
+string(REPLACE "|" ";" ARGS "${ARGS}")
+execute_process(COMMAND ${EXE} ${ARGS} TIMEOUT 50 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL EXPECT_CODE)
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n${out}${err}")
+endif()
+string(FIND "${out}${err}" "${EXPECT_TEXT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "output does not mention \"${EXPECT_TEXT}\":\n${out}${err}")
+endif()

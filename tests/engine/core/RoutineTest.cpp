@@ -1,0 +1,191 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Routine;
+using engine::World;
+
+// Notes the frame on which each of its routines ends.
+class Waiter : public engine::Component {
+public:
+    std::vector<std::int64_t> ended;
+    std::vector<std::string> trace;
+
+    Routine Scaled(double seconds) {
+        co_await engine::WaitSeconds(seconds);
+        ended.push_back(world().time().frameCount);
+    }
+    Routine Real(double seconds) {
+        co_await engine::WaitRealSeconds(seconds);
+        ended.push_back(world().time().frameCount);
+    }
+    Routine Child() {
+        trace.push_back("child begins");
+        co_await engine::NextFrame();
+        trace.push_back("child ends");
+    }
+    Routine Parent() {
+        trace.push_back("parent begins");
+        co_await Child();
+        trace.push_back("parent resumes at frame " + std::to_string(world().time().frameCount));
+    }
+    Routine Ticker() {
+        for (;;) {
+            trace.push_back("tick " + std::to_string(world().time().frameCount));
+            co_await engine::NextFrame();
+        }
+    }
+    Routine Until(const bool* flag) {
+        co_await engine::WaitUntil([flag] { return *flag; });
+        ended.push_back(world().time().frameCount);
+    }
+    Routine Fails() {
+        co_await engine::NextFrame();
+        throw std::runtime_error("broken routine");
+    }
+};
+
+class Routines : public ::testing::Test {
+protected:
+    Routines() : waiter(world.CreateObject("w").AddComponent<Waiter>()) { engine::Log::SetConsoleEnabled(false); }
+    World world;
+    Waiter& waiter;
+};
+
+struct WaitCase {
+    const char* name;
+    bool real;
+    double seconds;
+    double timeScale;
+    std::int64_t expectedFrame;  // -1: never within the frames stepped
+};
+
+TEST_F(Routines, WaitsResumeOnTheFirstFrameTheirTimeHasPassed) {
+    const WaitCase cases[] = {
+        {"1 s at 60 fps is exactly 60 frames", false, 1.0, 1.0, 60},
+        {"scaled 1 s at scale 0.3", false, 1.0, 0.3, 200},
+        {"scaled wait never ends at scale 0", false, 1.0, 0.0, -1},
+        {"real 1 s ignores scale 0.3", true, 1.0, 0.3, 60},
+        {"real 1 s goes on at scale 0", true, 1.0, 0.0, 60},
+        {"a zero wait still yields one frame", false, 0.0, 1.0, 1},
+        {"a negative wait still yields one frame", false, -2.0, 1.0, 1},
+        {"a real zero wait yields one frame", true, 0.0, 1.0, 1},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Waiter& r = w.CreateObject("r").AddComponent<Waiter>();
+        w.SetTimeScale(c.timeScale);
+        r.StartRoutine("wait", c.real ? r.Real(c.seconds) : r.Scaled(c.seconds));
+        w.StepFrames(300);
+        if (c.expectedFrame < 0) EXPECT_TRUE(r.ended.empty());
+        else EXPECT_EQ(r.ended, (std::vector<std::int64_t>{c.expectedFrame}));
+    }
+}
+
+TEST_F(Routines, ANestedRoutineHandsBackInTheStepItEnds) {
+    waiter.StartRoutine("parent", waiter.Parent());
+    EXPECT_EQ(waiter.trace, (std::vector<std::string>{"parent begins", "child begins"}));
+    world.StepFrames(1);
+    EXPECT_EQ(waiter.trace.back(), "parent resumes at frame 1");
+    EXPECT_FALSE(waiter.IsRunning("parent"));
+}
+
+TEST_F(Routines, StopByNameEndsOnlyThatName) {
+    waiter.StartRoutine("a", waiter.Ticker());
+    waiter.StartRoutine("b", waiter.Scaled(0.5));
+    world.StepFrames(2);
+    waiter.StopRoutine("a");
+    waiter.StopRoutine("nothing by this name");
+    world.StepFrames(40);
+    EXPECT_EQ(waiter.trace, (std::vector<std::string>{"tick 0", "tick 1", "tick 2"}));
+    EXPECT_FALSE(waiter.IsRunning("a"));
+    EXPECT_EQ(waiter.ended, (std::vector<std::int64_t>{30}));
+}
+
+TEST_F(Routines, DeactivationEndsRoutinesAndEnableDoesNotResumeThem) {
+    waiter.StartRoutine("tick", waiter.Ticker());
+    world.StepFrames(1);
+    waiter.gameObject().SetActive(false);
+    world.StepFrames(1);
+    waiter.gameObject().SetActive(true);
+    world.StepFrames(2);
+    EXPECT_EQ(waiter.trace, (std::vector<std::string>{"tick 0", "tick 1"}));
+    EXPECT_FALSE(waiter.IsRunning("tick"));
+}
+
+TEST_F(Routines, DisablingTheComponentEndsThem) {
+    waiter.StartRoutine("tick", waiter.Ticker());
+    waiter.SetEnabled(false);
+    waiter.SetEnabled(true);
+    world.StepFrames(2);
+    EXPECT_EQ(waiter.trace, (std::vector<std::string>{"tick 0"}));
+}
+
+TEST_F(Routines, UntilIsTestedOnceAFrameAfterItBegins) {
+    bool flag = true;
+    waiter.StartRoutine("until", waiter.Until(&flag));
+    world.StepFrames(1);
+    EXPECT_EQ(waiter.ended, (std::vector<std::int64_t>{1}));
+}
+
+TEST_F(Routines, AThrowingRoutineIsLoggedAndEnds) {
+    engine::LogCapture log;
+    waiter.StartRoutine("fails", waiter.Fails());
+    world.StepFrames(2);
+    EXPECT_TRUE(log.Contains("broken routine"));
+    EXPECT_FALSE(waiter.IsRunning("fails"));
+}
+
+class Caller : public engine::Component {
+public:
+    std::vector<std::string> calls;
+};
+
+TEST(DelayedCalls, FireInDueOrderOnScaledTimeAndDieWithTheComponent) {
+    World world;
+    Caller& c = world.CreateObject("c").AddComponent<Caller>();
+    c.Invoke("late", 0.5, [&] { c.calls.push_back("late@" + std::to_string(world.time().frameCount)); });
+    c.Invoke("now", 0.0, [&] { c.calls.push_back("now@" + std::to_string(world.time().frameCount)); });
+    c.InvokeRepeating("every", 0.25, 0.25, [&] { c.calls.push_back("every@" + std::to_string(world.time().frameCount)); });
+    world.StepFrames(31);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"now@1", "every@15", "late@30", "every@30"}));
+    c.CancelInvoke("every");
+    EXPECT_FALSE(c.IsInvoking("every"));
+    c.Invoke("paused", 0.1, [&] { c.calls.push_back("paused"); });
+    world.SetTimeScale(0);
+    world.StepFrames(30);
+    EXPECT_EQ(c.calls.size(), 4u);
+    world.SetTimeScale(1);
+    std::vector<std::string> seen;
+    Caller& d = world.CreateObject("d").AddComponent<Caller>();
+    d.Invoke("gone", 0.0, [&] { seen.push_back("gone"); });
+    world.Destroy(&d);
+    world.StepFrames(30);
+    EXPECT_EQ(c.calls.back(), "paused") << "the paused call fires once time runs again";
+    EXPECT_TRUE(seen.empty()) << "a destroyed component's delayed calls are dropped";
+}
+
+TEST(FixedSteps, OnePerFrameAtSixtyAndNoneAtScaleZero) {
+    struct Counter : engine::Component {
+        int fixed = 0;
+        void OnFixedUpdate() override { ++fixed; }
+    };
+    World world;
+    Counter& c = world.CreateObject("c").AddComponent<Counter>();
+    world.StepFrames(60);
+    EXPECT_EQ(c.fixed, 60);  // it starts before the first frame's fixed step
+    world.StepFrames(30, 30);
+    EXPECT_EQ(c.fixed, 120);
+    world.SetTimeScale(0);
+    world.StepFrames(10);
+    EXPECT_EQ(c.fixed, 120);
+    world.SetTimeScale(1);
+    world.Step(engine::kTicksPerSecond);  // a long hitch catches up at most 4 steps
+    EXPECT_EQ(c.fixed, 124);
+}
+
+} // namespace

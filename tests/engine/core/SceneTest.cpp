@@ -1,0 +1,164 @@
+#include "Recorder.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+class Looper : public engine::Component {
+public:
+    int ticks = 0;
+    engine::Routine Loop() {
+        for (;;) {
+            ++ticks;
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+// Each scene holds one object named after the scene, with a recorder.
+class Scenes : public ::testing::Test {
+protected:
+    Scenes() {
+        engine::Log::SetConsoleEnabled(false);
+        world.SetSceneLoader([this](World& w, engine::Scene& scene, const std::string& name, std::string& error) {
+            if (name == "Broken") {
+                w.CreateDetached("half built", nullptr, &scene);
+                error = "broken on purpose";
+                return false;
+            }
+            built.push_back(name);
+            GameObject& o = w.CreateDetached(name, nullptr, &scene);
+            o.AddComponent<test::Recorder>(&journal, name);
+            return true;
+        });
+        world.LoadSceneNow("First");
+        journal.clear();
+    }
+    World world;
+    std::vector<std::string> journal;
+    std::vector<std::string> built;
+};
+
+TEST_F(Scenes, TheLastRequestOfAFrameWinsAndAppliesAtItsEnd) {
+    world.LoadScene("Second");
+    world.LoadScene("Third");
+    EXPECT_EQ(world.activeSceneName(), "First");
+    world.StepFrames(1);
+    EXPECT_EQ(world.activeSceneName(), "Third");
+    EXPECT_EQ(built, (std::vector<std::string>{"First", "Third"}));
+    EXPECT_EQ(world.FindObject("First"), nullptr);
+    EXPECT_NE(world.FindObject("Third"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"First:start", "First:update", "First:late", "First:disable",
+                                                 "First:destroy", "Third:create", "Third:enable"}));
+}
+
+TEST_F(Scenes, OldHandlesAndRoutinesDieKeptObjectsGoOn) {
+    GameObject& old = *world.FindObject("First");
+    engine::Ref<GameObject> oldHandle(&old);
+    Looper& oldLooper = old.AddComponent<Looper>();
+    oldLooper.StartRoutine("loop", oldLooper.Loop());
+
+    GameObject& kept = world.CreateObject("Kept");
+    world.KeepAcrossScenes(kept);
+    Looper& keptLooper = kept.AddComponent<Looper>();
+    keptLooper.StartRoutine("loop", keptLooper.Loop());
+
+    world.LoadScene("Second");
+    world.StepFrames(3);
+    EXPECT_FALSE(oldHandle);
+    EXPECT_EQ(keptLooper.ticks, 4);
+    EXPECT_EQ(world.FindObject("Kept"), &kept);
+    EXPECT_EQ(world.FindFirst<Looper>(), &keptLooper);
+}
+
+TEST_F(Scenes, AFailedLoadKeepsTheOldSceneAndFreesWhatWasHalfBuilt) {
+    std::size_t before = world.objectCount();
+    world.LoadScene("Broken");
+    world.StepFrames(1);
+    EXPECT_EQ(world.activeSceneName(), "First");
+    EXPECT_EQ(world.lastSceneError(), "broken on purpose");
+    EXPECT_EQ(world.objectCount(), before);
+    EXPECT_EQ(world.FindObject("half built"), nullptr);
+}
+
+TEST(Lookups, FindFirstAndCountActiveSkipInactiveObjectsInSceneOrder) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    GameObject& bChild = world.CreateObject("b child", &b);
+    GameObject& c = world.CreateObject("c");
+    struct Mark : engine::Component {};
+    a.AddComponent<Mark>();
+    Mark& second = bChild.AddComponent<Mark>();
+    c.AddComponent<Mark>();
+    a.SetActive(false);
+    EXPECT_EQ(world.FindFirst<Mark>(), &second);
+    EXPECT_EQ(world.CountActive<Mark>(), 2);
+    EXPECT_EQ(world.FindAll<Mark>(true).size(), 3u);
+    EXPECT_EQ(b.GetComponentInChildren<Mark>(), &second);
+    EXPECT_EQ(bChild.GetComponentInParent<engine::Transform>(), &bChild.transform());
+}
+
+TEST(Transforms, EulerAnglesReadBackAsWrittenAndParentingKeepsTheWorldPose) {
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child");
+    const glm::vec3 angles[] = {{0, 0, 0}, {10, 20, 30}, {80, 350, 5}, {300, 45, 0}, {0, 180, 270}};
+    for (glm::vec3 e : angles) {
+        child.transform().SetLocalEulerAngles(e);
+        glm::vec3 back = child.transform().localEulerAngles();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], e[i], 1e-3f) << e[0] << "," << e[1] << "," << e[2];
+    }
+    child.transform().SetLocalEulerAngles({0, 0, 0});
+    EXPECT_NEAR(engine::Transform::Yaw({1, 0, 0}), 90.0f, 1e-5f);
+
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+    child.transform().SetPosition({1, 2, 3});
+    child.SetParent(&parent);
+    EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(child.transform().lossyScale().x, 1.0f, 1e-5f);
+    parent.transform().SetPosition({11, 0, 0});
+    EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(2, 2, 3)), 0.0f, 1e-5f);
+
+    child.transform().LookAt(child.transform().position() + glm::vec3(0, 0, -5));
+    EXPECT_NEAR(glm::distance(child.transform().forward(), glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
+}
+
+TEST(Events, HandlersAddedOrRemovedWhileRaisingHearTheSnapshot) {
+    engine::Event<int> e;
+    std::vector<std::string> heard;
+    engine::EventToken second = 0;
+    e.Add([&](int v) {
+        heard.push_back("first " + std::to_string(v));
+        e.Remove(second);
+        e.Add([&](int w) { heard.push_back("late " + std::to_string(w)); });
+    });
+    second = e.Add([&](int v) { heard.push_back("second " + std::to_string(v)); });
+    e.Invoke(1);
+    e.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1", "first 2", "late 2"}));
+}
+
+TEST(MainThread, WorkPostedFromAnotherThreadRunsAtTheNextFrame) {
+    World world;
+    std::vector<std::string> ran;
+    std::thread worker([&] { world.queue().Post([&] { ran.push_back("report"); }); });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    world.StepFrames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"report"}));
+    world.SetApplicationPaused(true);
+    world.queue().Post([&] { ran.push_back("while paused"); });
+    world.StepFrames(1);
+    EXPECT_EQ(ran.back(), "while paused");
+}
+
+} // namespace

@@ -1,0 +1,336 @@
+#include "engine/prefs/FaultyFileSystem.h"
+#include "engine/prefs/FilePrefsBackend.h"
+#include "engine/prefs/MemoryFileSystem.h"
+#include "engine/prefs/PosixFileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+using engine::FaultyFileSystem;
+using engine::FilePrefsBackend;
+using engine::PreferenceStore;
+using engine::PrefEntries;
+
+enum class DiskKind { Posix, Memory };
+
+void PrintTo(DiskKind kind, std::ostream* out) { *out << (kind == DiskKind::Posix ? "Posix" : "Memory"); }
+
+// A data directory on the real disk (a fresh temporary folder) or in memory, seen
+// through a FaultyFileSystem that the test can cue.
+class PrefsDisk : public ::testing::TestWithParam<DiskKind> {
+protected:
+    void SetUp() override {
+        if (GetParam() == DiskKind::Posix) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "ms-prefs-XXXXXX").string();
+            ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+            root_ = pattern;
+            disk_ = std::make_shared<engine::PosixFileSystem>();
+        } else {
+            root_ = "/mem/data";
+            memory_ = std::make_shared<engine::MemoryFileSystem>();
+            disk_ = memory_;
+            ASSERT_TRUE(disk_->CreateDirectories(root_).Ok());
+        }
+        faulty_ = std::make_shared<FaultyFileSystem>(disk_);
+    }
+
+    void TearDown() override {
+        if (GetParam() == DiskKind::Posix) std::filesystem::remove_all(root_);
+    }
+
+    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+
+    // A store over the faulty view, with its errors collected.
+    std::unique_ptr<PreferenceStore> OpenStore() {
+        auto backend = std::make_unique<FilePrefsBackend>(
+            root_, [this](const std::string& message) { errors_.push_back(message); }, faulty_);
+        return std::make_unique<PreferenceStore>(std::move(backend));
+    }
+
+    // What a fresh start (a new process) reads from the disk as it stands.
+    PrefEntries Reload() {
+        FilePrefsBackend backend(root_, [this](const std::string& message) { errors_.push_back(message); }, disk_);
+        return backend.Load();
+    }
+
+    std::optional<std::string> Bytes(const std::string& name) {
+        std::string contents;
+        const auto result = disk_->ReadFile(Path(name), contents);
+        if (result.NotFound()) return std::nullopt;
+        EXPECT_TRUE(result.Ok()) << result.message;
+        return contents;
+    }
+
+    void WriteBytes(const std::string& name, const std::string& bytes) {
+        engine::FileHandle handle = -1;
+        ASSERT_TRUE(disk_->OpenForWrite(Path(name), handle).Ok());
+        ASSERT_TRUE(disk_->Write(handle, bytes).Ok());
+        ASSERT_TRUE(disk_->Close(handle).Ok());
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (memory_) {
+            for (const auto& path : memory_->List(root_)) names.push_back(path.substr(root_.size() + 1));
+        } else {
+            for (const auto& entry : std::filesystem::directory_iterator(root_)) names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string AllErrors() const {
+        std::string all;
+        for (const auto& e : errors_) all += e + "\n";
+        return all;
+    }
+
+    bool AnyErrorMentions(const std::string& text) const {
+        return std::any_of(errors_.begin(), errors_.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
+    }
+
+    // The entries before and after the change every fault test makes.
+    static void WriteOld(PreferenceStore& store) {
+        store.SetInt("gold", 100);
+        store.SetString("name", "old");
+    }
+    static void MakeNew(PreferenceStore& store) {
+        store.SetInt("gold", 250);
+        store.SetString("note", std::string(300, 'n'));
+        store.DeleteKey("name");
+    }
+    static PrefEntries OldEntries() { return {{"gold", 100}, {"name", std::string("old")}}; }
+    static PrefEntries NewEntries() { return {{"gold", 250}, {"note", std::string(300, 'n')}}; }
+
+    // Stores the old entries, makes the new ones and counts the calls of a clean flush of them.
+    int CallsOfOneFlush() {
+        auto store = OpenStore();
+        WriteOld(*store);
+        EXPECT_TRUE(store->Flush());
+        MakeNew(*store);
+        faulty_->Reset();
+        EXPECT_TRUE(store->Flush());
+        return faulty_->Calls();
+    }
+
+    std::string root_;
+    std::shared_ptr<engine::FileSystem> disk_;
+    std::shared_ptr<engine::MemoryFileSystem> memory_;
+    std::shared_ptr<FaultyFileSystem> faulty_;
+    std::vector<std::string> errors_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Disks, PrefsDisk, ::testing::Values(DiskKind::Posix, DiskKind::Memory),
+                         [](const auto& info) { return info.param == DiskKind::Posix ? "Posix" : "Memory"; });
+
+TEST_P(PrefsDisk, FlushKeepsThePreviousFileAsBackupAndReadsBack) {
+    auto store = OpenStore();
+    WriteOld(*store);
+    ASSERT_TRUE(store->Flush()) << store->LastError();
+    const auto oldBytes = Bytes("prefs.dat");
+    MakeNew(*store);
+    ASSERT_TRUE(store->Flush()) << store->LastError();
+    EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
+    EXPECT_EQ(Reload(), NewEntries());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_P(PrefsDisk, FailingAnyStepOfAFlushKeepsThePreviousFileAndReportsIt) {
+    const int steps = CallsOfOneFlush();
+    ASSERT_GE(steps, 7);
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("failing call " + std::to_string(k));
+        TearDown();
+        SetUp();
+        auto store = OpenStore();
+        WriteOld(*store);
+        ASSERT_TRUE(store->Flush());
+        const auto oldBytes = Bytes("prefs.dat");
+        MakeNew(*store);
+
+        faulty_->Reset();
+        faulty_->FailCall(k);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(store->IsDirty());
+        EXPECT_NE(store->LastError().find("injected failure"), std::string::npos) << store->LastError();
+        EXPECT_NE(store->LastError().find(Path("prefs.dat")), std::string::npos) << store->LastError();
+
+        // The old bytes are untouched: still the file, or its backup once the swap began.
+        const auto current = Bytes("prefs.dat");
+        if (current != oldBytes) {
+            EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
+        }
+        EXPECT_FALSE(Bytes("prefs.dat.tmp").has_value());
+        const PrefEntries seen = Reload();
+        EXPECT_TRUE(seen == OldEntries() || seen == NewEntries());
+
+        faulty_->Reset();
+        EXPECT_TRUE(store->Flush()) << store->LastError();
+        EXPECT_FALSE(store->IsDirty());
+        EXPECT_EQ(Reload(), NewEntries());
+    }
+}
+
+TEST_P(PrefsDisk, CrashBetweenAnyTwoStepsLeavesTheOldOrTheNewEntries) {
+    const int steps = CallsOfOneFlush();
+    const bool canCutPower = GetParam() == DiskKind::Memory;
+    for (int k = 0; k <= steps; ++k) {
+        for (bool powerCut : {false, true}) {
+            if (powerCut && !canCutPower) continue;
+            SCOPED_TRACE("crash after call " + std::to_string(k) + (powerCut ? " with a power cut" : ""));
+            TearDown();
+            SetUp();
+            errors_.clear();
+            auto store = OpenStore();
+            WriteOld(*store);
+            ASSERT_TRUE(store->Flush());
+            MakeNew(*store);
+
+            faulty_->Reset();
+            faulty_->CrashAfter(k);
+            const bool flushed = store->Flush();
+            store.reset();
+            if (powerCut) memory_->PowerLoss();
+
+            const PrefEntries seen = Reload();
+            if (flushed) EXPECT_EQ(seen, NewEntries());
+            else EXPECT_TRUE(seen == OldEntries() || seen == NewEntries());
+            // No torn file was ever in place.
+            EXPECT_FALSE(AnyErrorMentions("unreadable")) << AllErrors();
+        }
+    }
+}
+
+TEST_P(PrefsDisk, UnreadableFileFallsBackToTheBackupAndIsMovedAsideUnderANewName) {
+    struct Case {
+        const char* what;
+        std::string (*damage)(std::string);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"flipped byte", [](std::string f) { f[f.size() / 2] ^= 0x20; return f; }, "checksum mismatch"},
+        {"cut in half", [](std::string f) { return f.substr(0, f.size() / 2); }, "truncated"},
+        {"emptied", [](std::string) { return std::string(); }, "empty"},
+        {"newer version", [](std::string f) { f[9] = '7'; return f; }, "unsupported format version 7"},
+        {"foreign text", [](std::string) { return std::string("gold=999999\n"); }, "bad header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        errors_.clear();
+        {
+            auto store = OpenStore();
+            store->SetInt("gold", 1);
+            ASSERT_TRUE(store->Flush());
+            store->SetInt("gold", 2);
+            ASSERT_TRUE(store->Flush());
+        }
+        const std::string damaged = c.damage(*Bytes("prefs.dat"));
+        WriteBytes("prefs.dat", damaged);
+        WriteBytes("prefs.dat.unreadable-1", "an earlier casualty");
+
+        auto store = OpenStore();
+        EXPECT_EQ(store->GetInt("gold"), 1);
+        EXPECT_EQ(Bytes("prefs.dat.unreadable-1"), "an earlier casualty");
+        EXPECT_EQ(Bytes("prefs.dat.unreadable-2"), damaged);
+        EXPECT_FALSE(Bytes("prefs.dat").has_value());
+        EXPECT_TRUE(AnyErrorMentions(Path("prefs.dat") + " is unreadable (")) << AllErrors();
+        EXPECT_TRUE(AnyErrorMentions(c.reason)) << AllErrors();
+        EXPECT_TRUE(AnyErrorMentions("moved it to " + Path("prefs.dat.unreadable-2")));
+
+        // The recovered entries are written back at the next flush, the backup kept.
+        EXPECT_TRUE(store->IsDirty());
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        EXPECT_EQ(Reload(), (PrefEntries{{"gold", 1}}));
+        EXPECT_EQ(Bytes("prefs.dat"), Bytes("prefs.dat.bak"));
+    }
+}
+
+TEST_P(PrefsDisk, WithBothFilesUnreadableTheStoreStartsEmptyAndKeepsBoth) {
+    WriteBytes("prefs.dat", "garbage one");
+    WriteBytes("prefs.dat.bak", "garbage two");
+    auto store = OpenStore();
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_EQ(Bytes("prefs.dat.unreadable-1"), "garbage one");
+    EXPECT_EQ(Bytes("prefs.dat.bak.unreadable-1"), "garbage two");
+    EXPECT_TRUE(AnyErrorMentions("no readable preference file"));
+
+    store->SetInt("gold", 5);
+    ASSERT_TRUE(store->Flush()) << store->LastError();
+    EXPECT_EQ(Reload(), (PrefEntries{{"gold", 5}}));
+    EXPECT_EQ(Bytes("prefs.dat.unreadable-1"), "garbage one");
+}
+
+TEST_P(PrefsDisk, MissingFileWithABackupLoadsTheBackup) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gold", 7);
+        ASSERT_TRUE(store->Flush());
+        store->SetInt("gold", 8);
+        ASSERT_TRUE(store->Flush());
+    }
+    ASSERT_TRUE(disk_->Remove(Path("prefs.dat")).Ok());
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("gold"), 7);
+    EXPECT_TRUE(AnyErrorMentions("is missing; loaded " + Path("prefs.dat.bak")));
+    EXPECT_TRUE(store->IsDirty());
+}
+
+TEST_P(PrefsDisk, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    WriteBytes("prefs.dat", "garbage");
+    // Calls of the load: read the file, look for a free name, rename it there.
+    faulty_->FailCall(3);
+    auto store = OpenStore();
+    EXPECT_TRUE(AnyErrorMentions("could not be moved aside"));
+    store->SetInt("gold", 1);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_NE(store->LastError().find("saving is off"), std::string::npos) << store->LastError();
+    EXPECT_TRUE(store->IsDirty());
+    EXPECT_EQ(Bytes("prefs.dat"), "garbage");
+}
+
+TEST_P(PrefsDisk, LoadedStoreWithNothingChangedWritesNothing) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gold", 30000);
+        store->SetFloat("volume", 0.25f);
+        store->SetString("name", "Zub");
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto bytes = Bytes("prefs.dat");
+    auto store = OpenStore();
+    EXPECT_FALSE(store->IsDirty());
+    faulty_->Reset();
+    store->SetInt("gold", 30000);
+    store->SetFloat("volume", 0.25f);
+    store->SetString("name", "Zub");
+    store->DeleteKey("absent");
+    EXPECT_FALSE(store->IsDirty());
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(faulty_->Calls(), 0);
+    EXPECT_EQ(Bytes("prefs.dat"), bytes);
+}
+
+TEST_P(PrefsDisk, FirstFlushCreatesTheDataDirectory) {
+    const std::string nested = root_ + "/nested/deeper";
+    FilePrefsBackend* backend = nullptr;
+    PreferenceStore store([&] {
+        auto b = std::make_unique<FilePrefsBackend>(nested, [this](const std::string& e) { errors_.push_back(e); }, faulty_);
+        backend = b.get();
+        return b;
+    }());
+    store.SetString("name", "first run");
+    ASSERT_TRUE(store.Flush()) << store.LastError();
+    EXPECT_EQ(backend->FilePath(), nested + "/prefs.dat");
+    EXPECT_EQ(FilePrefsBackend(nested, {}, disk_).Load(), (PrefEntries{{"name", std::string("first run")}}));
+    EXPECT_TRUE(errors_.empty());
+}
+
+} // namespace
