@@ -182,6 +182,7 @@ void UiService::PointerMove(int pointer, glm::vec2 position) {
         if (past) state.clickable = false;
         beginning = drag && (past || !UsesThreshold(*drag));
         state.dragging = beginning;
+        if (beginning) state.clickable = false;
     }
     if (!state.dragging || !drag) return;
     PointerEvent e = EventFor(pointer, state, delta);
