@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/content/ContentRoot.h"
+#include "engine/content/NamedCatalogue.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 
@@ -299,14 +300,7 @@ AnimatorController AnimatorControllers::Parse(std::string_view text, const std::
 void AnimatorControllers::Reset() { Cache().clear(); }
 
 void FieldCodec<AnimatorController>::Read(AnimatorController& out, const nlohmann::json& v, LoadContext& ctx) {
-    if (v.is_null()) {
-        out = AnimatorController();
-        return;
-    }
-    if (!v.is_string()) ctx.Fail("expected an animator controller name");
-    std::string error;
-    out = AnimatorControllers::Get(v.get<std::string>(), error);
-    if (!out) ctx.Fail(error);
+    ReadNamedAsset(out, v, ctx, "an animator controller", AnimatorControllers::Get);
 }
 
 nlohmann::json FieldCodec<AnimatorController>::Write(const AnimatorController& controller) {

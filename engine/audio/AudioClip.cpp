@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/content/ContentRoot.h"
+#include "engine/content/NamedCatalogue.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
-#include <map>
 
 namespace engine {
 
@@ -14,16 +14,7 @@ namespace {
 const std::string kEmpty;
 constexpr const char* kManifest = "audio/manifest.json";
 
-struct Manifest {
-    bool loaded = false;
-    std::string error;
-    std::map<std::string, std::shared_ptr<const AudioClipData>, std::less<>> byName;
-};
-
-Manifest& TheManifest() {
-    static Manifest manifest;
-    return manifest;
-}
+using Manifest = NamedCatalogue<AudioClipData>::Entries;
 
 Manifest ParseManifest(std::string_view text, const std::string& file) {
     nlohmann::json doc = ParseContentJson(text, file);
@@ -56,26 +47,13 @@ Manifest ParseManifest(std::string_view text, const std::string& file) {
             }
         }
         ctx.field.clear();
-        if (!manifest.byName.emplace(clip->name, clip).second) ctx.Fail("the name is used twice");
+        if (!manifest.emplace(clip->name, clip).second) ctx.Fail("the name is used twice");
     }
-    manifest.loaded = true;
     return manifest;
 }
 
-Manifest& LoadedManifest() {
-    Manifest& manifest = TheManifest();
-    if (manifest.loaded) return manifest;
-    std::string error;
-    if (auto text = ContentRoot::ReadText(kManifest, error)) {
-        try {
-            manifest = ParseManifest(*text, kManifest);
-            return manifest;
-        } catch (const ContentError& e) {
-            error = e.what();
-        }
-    }
-    manifest.loaded = true;
-    manifest.error = error;
+NamedCatalogue<AudioClipData>& TheManifest() {
+    static NamedCatalogue<AudioClipData> manifest(kManifest, "audio clip", ParseManifest);
     return manifest;
 }
 
@@ -84,19 +62,7 @@ Manifest& LoadedManifest() {
 const std::string& AudioClip::name() const { return data_ ? data_->name : kEmpty; }
 const std::string& AudioClip::file() const { return data_ ? data_->file : kEmpty; }
 
-AudioClip AudioClips::Get(std::string_view name, std::string& error) {
-    Manifest& manifest = LoadedManifest();
-    if (!manifest.error.empty()) {
-        error = manifest.error;
-        return {};
-    }
-    auto it = manifest.byName.find(name);
-    if (it == manifest.byName.end()) {
-        error = "no audio clip named \"" + std::string(name) + "\" in " + kManifest;
-        return {};
-    }
-    return AudioClip(it->second);
-}
+AudioClip AudioClips::Get(std::string_view name, std::string& error) { return AudioClip(TheManifest().Get(name, error)); }
 
 AudioClip AudioClips::Find(std::string_view name) {
     std::string error;
@@ -105,19 +71,12 @@ AudioClip AudioClips::Find(std::string_view name) {
     return clip;
 }
 
-void AudioClips::Parse(std::string_view text, const std::string& file) { TheManifest() = ParseManifest(text, file); }
+void AudioClips::Parse(std::string_view text, const std::string& file) { TheManifest().Parse(text, file); }
 
-void AudioClips::Reset() { TheManifest() = Manifest{}; }
+void AudioClips::Reset() { TheManifest().Reset(); }
 
 void FieldCodec<AudioClip>::Read(AudioClip& out, const nlohmann::json& v, LoadContext& ctx) {
-    if (v.is_null()) {
-        out = AudioClip();
-        return;
-    }
-    if (!v.is_string()) ctx.Fail("expected an audio clip name");
-    std::string error;
-    out = AudioClips::Get(v.get<std::string>(), error);
-    if (!out) ctx.Fail(error);
+    ReadNamedAsset(out, v, ctx, "an audio clip", AudioClips::Get);
 }
 
 nlohmann::json FieldCodec<AudioClip>::Write(const AudioClip& clip) {
