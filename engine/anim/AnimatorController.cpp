@@ -53,18 +53,6 @@ Ticks Seconds(const json& v, LoadContext& ctx) {
     return TicksFromSeconds(seconds);
 }
 
-OpArg Argument(const json& v, LoadContext& ctx) {
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number_integer()) {
-        int i = 0;
-        FieldCodec<int>::Read(i, v, ctx);
-        return i;
-    }
-    if (v.is_number()) return static_cast<float>(v.get<double>());
-    if (v.is_string()) return v.get<std::string>();
-    ctx.Fail("an event argument is a number, true or false, or a string");
-}
-
 int StateIndex(const AnimatorControllerData& c, const std::string& name, LoadContext& ctx) {
     int i = c.FindState(name);
     if (i < 0) ctx.Fail("no state named \"" + name + "\"");
@@ -132,7 +120,7 @@ AnimatorState ReadState(const json& s, LoadContext& ctx) {
             event.operation = Name(e, "operation", ctx);
             if (e.contains("argument")) {
                 ctx.field = "argument";
-                event.argument = Argument(e["argument"], ctx);
+                event.argument = ReadOperationArgument(e["argument"], ctx);
             }
             out.events.push_back(std::move(event));
         }

@@ -231,7 +231,7 @@ TEST(AnimatorFile, RefusesBadControllersNamingWhatIsWrong) {
         {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 2, "operation": "X"}]}]})",
          "the event comes after the end of its state"},
         {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 0.5, "operation": "X", "argument": [1]}]}]})",
-         "field \"argument\": an event argument is"},
+         "field \"argument\": an operation's argument must be"},
         {R"({"states": [{"name": "A", "length": 1}], "defaultState": "B"})", "no state named \"B\""},
         {R"({"parameters": [{"name": "T", "type": "trigger", "default": 1}], "states": [{"name": "A", "length": 1}]})",
          "a trigger has no default"},
