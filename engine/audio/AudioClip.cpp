@@ -2,7 +2,6 @@
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/NamedCatalogue.h"
-#include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -17,39 +16,21 @@ constexpr const char* kManifest = "audio/manifest.json";
 using Manifest = NamedCatalogue<AudioClipData>::Entries;
 
 Manifest ParseManifest(std::string_view text, const std::string& file) {
-    nlohmann::json doc = ParseContentJson(text, file);
-    if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_array())
-        throw ContentError(file + ": an audio manifest is {\"clips\": [clip, ...]}");
-    Manifest manifest;
-    LoadContext ctx(file);
-    for (const nlohmann::json& entry : doc["clips"]) {
-        ctx.objectPath.clear();
-        ctx.field.clear();
-        if (!entry.is_object()) ctx.Fail("each clip is an object");
-        if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty())
-            ctx.Fail("a clip needs a \"name\"");
-        auto clip = std::make_shared<AudioClipData>();
-        clip->name = entry["name"].get<std::string>();
-        ctx.objectPath = clip->name;
-        if (!entry.contains("length")) ctx.Fail("a clip needs a \"length\" in seconds");
-        for (const auto& [key, value] : entry.items()) {
-            ctx.field = key;
-            if (key == "name") continue;
+    return ParseNamedList<AudioClipData>(
+        text, file, "clips", "clip", {"length"},
+        [](AudioClipData& clip, const std::string& key, const nlohmann::json& v, LoadContext& ctx) {
             if (key == "length") {
-                FieldCodec<double>::Read(clip->length, value, ctx);
-                if (clip->length <= 0.0) ctx.Fail("the length must be above 0 seconds");
+                FieldCodec<double>::Read(clip.length, v, ctx);
+                if (clip.length <= 0.0) ctx.Fail("the length must be above 0 seconds");
             } else if (key == "file") {
-                FieldCodec<std::string>::Read(clip->file, value, ctx);
+                FieldCodec<std::string>::Read(clip.file, v, ctx);
                 std::string error;
-                if (!ContentRoot::Resolve(clip->file, error)) ctx.Fail("bad path: " + error);
+                if (!ContentRoot::Resolve(clip.file, error)) ctx.Fail("bad path: " + error);
             } else {
-                ctx.Fail("unknown key (a clip has name, length and file)");
+                return false;
             }
-        }
-        ctx.field.clear();
-        if (!manifest.emplace(clip->name, clip).second) ctx.Fail("the name is used twice");
-    }
-    return manifest;
+            return true;
+        });
 }
 
 NamedCatalogue<AudioClipData>& TheManifest() {

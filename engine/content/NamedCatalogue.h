@@ -2,7 +2,9 @@
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/LoadContext.h"
+#include "engine/content/SceneFile.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -70,6 +72,39 @@ private:
     std::string error_;
     bool loaded_ = false;
 };
+
+// Reads a catalogue file {"<list>": [{"name": "...", ...}, ...]}: each entry an object with a
+// unique, non-empty name and every required key; read(data, key, value, ctx) reads each other
+// key and gives false for one it does not know. Throws ContentError naming what is wrong.
+template <class Data, class Read>
+typename NamedCatalogue<Data>::Entries ParseNamedList(std::string_view text, const std::string& file,
+                                                      const std::string& list, const std::string& kind,
+                                                      std::initializer_list<std::string_view> required, Read read) {
+    nlohmann::json doc = ParseContentJson(text, file);
+    if (!doc.is_object() || doc.size() != 1 || !doc.contains(list) || !doc[list].is_array())
+        throw ContentError(file + ": expected {\"" + list + "\": [" + kind + ", ...]}");
+    typename NamedCatalogue<Data>::Entries entries;
+    LoadContext ctx(file);
+    for (const nlohmann::json& entry : doc[list]) {
+        ctx.objectPath.clear();
+        ctx.field.clear();
+        if (!entry.is_object()) ctx.Fail("each " + kind + " is an object");
+        if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty())
+            ctx.Fail("every " + kind + " needs a \"name\"");
+        auto data = std::make_shared<Data>();
+        data->name = entry["name"].get<std::string>();
+        ctx.objectPath = data->name;
+        for (std::string_view key : required)
+            if (!entry.contains(key)) ctx.Fail("needs a \"" + std::string(key) + "\"");
+        for (const auto& [key, value] : entry.items()) {
+            ctx.field = key;
+            if (key != "name" && !read(*data, key, value, ctx)) ctx.Fail("unknown key");
+        }
+        ctx.field.clear();
+        if (!entries.emplace(data->name, data).second) ctx.Fail("the name is used twice");
+    }
+    return entries;
+}
 
 // Reads an asset authored by name (null for none) through get(name, error), failing the
 // content file with get's reason.
