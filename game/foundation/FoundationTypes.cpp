@@ -1,0 +1,31 @@
+#include "game/foundation/FoundationTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "game/foundation/DownloadTextureCustom.h"
+#include "game/foundation/GPSManager.h"
+#include "game/foundation/HTTPClientMain.h"
+#include "game/foundation/RotateItem.h"
+#include "game/foundation/SpawnPool.h"
+#include "game/foundation/ZubExecute.h"
+
+void RegisterFoundationTypes() {
+    using engine::RegisterComponent;
+
+    RegisterComponent<Quillon::SpawnPool>("Quillon.SpawnPool")
+        .Field("poolName", &Quillon::SpawnPool::poolName)
+        .Field("templates", &Quillon::SpawnPool::templates);
+
+    RegisterComponent<RotateItem>("RotateItem")
+        .Field("axis", &RotateItem::axis)
+        .Field("speed", &RotateItem::speed)
+        .Operation("Play", static_cast<void (RotateItem::*)()>(&RotateItem::Play))
+        .Operation("Stop", &RotateItem::Stop);
+
+    RegisterComponent<ZubGame::HTTPClientMain>("ZubGame.HTTPClientMain");
+    RegisterComponent<ZubGame::ZubExecute>("ZubGame.ZubExecute");
+    RegisterComponent<ZubGame::DownloadTextureCustom>("ZubGame.DownloadTextureCustom");
+    RegisterComponent<Quillon::GPSManager>("Quillon.GPSManager")
+        .Field("IsActive", &Quillon::GPSManager::IsActive)
+        .Field("IsAuthenticate", &Quillon::GPSManager::IsAuthenticate)
+        .Field("LeaderBoards", &Quillon::GPSManager::LeaderBoards);
+}
