@@ -1,11 +1,15 @@
 #include "game/foundation/FoundationTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "game/foundation/DebugScreen.h"
 #include "game/foundation/DownloadTextureCustom.h"
 #include "game/foundation/GPSManager.h"
 #include "game/foundation/HTTPClientMain.h"
 #include "game/foundation/RotateItem.h"
 #include "game/foundation/SpawnPool.h"
+#include "game/foundation/TabButton.h"
+#include "game/foundation/TabContent.h"
+#include "game/foundation/TabManager.h"
 #include "game/foundation/ZubExecute.h"
 
 void RegisterFoundationTypes() {
@@ -20,6 +24,23 @@ void RegisterFoundationTypes() {
         .Field("speed", &RotateItem::speed)
         .Operation("Play", static_cast<void (RotateItem::*)()>(&RotateItem::Play))
         .Operation("Stop", &RotateItem::Stop);
+
+    RegisterComponent<TabManager>("TabManager")
+        .Field("ContentList", &TabManager::ContentList)
+        .Field("TabButtonList", &TabManager::TabButtonList)
+        .Operation("ActiveTab", &TabManager::ActiveTab)
+        .Operation("HideContent", &TabManager::HideContent);
+
+    RegisterComponent<TabButton>("TabButton")
+        .Field("TabImage", &TabButton::TabImage)
+        .Field("TabActiveSprite", &TabButton::TabActiveSprite)
+        .Field("TabDeActiveSprite", &TabButton::TabDeActiveSprite)
+        .Field("TabContent", &TabButton::TabContent)
+        .Operation("Set", &TabButton::Set)
+        .Operation("DeActiveTab", &TabButton::DeActiveTab);
+
+    RegisterComponent<TabContent>("TabContent");
+    RegisterComponent<DebugScreen::DebugScreenHelper>("DebugScreen.DebugScreenHelper");
 
     RegisterComponent<ZubGame::HTTPClientMain>("ZubGame.HTTPClientMain");
     RegisterComponent<ZubGame::ZubExecute>("ZubGame.ZubExecute");
