@@ -1,11 +1,14 @@
 #include "game/foundation/FoundationTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "game/foundation/ButtonNoEventUI.h"
 #include "game/foundation/DebugScreen.h"
 #include "game/foundation/DownloadTextureCustom.h"
 #include "game/foundation/GPSManager.h"
 #include "game/foundation/HTTPClientMain.h"
 #include "game/foundation/RotateItem.h"
+#include "game/foundation/SoundManager.h"
 #include "game/foundation/SpawnPool.h"
 #include "game/foundation/TabButton.h"
 #include "game/foundation/TabContent.h"
@@ -24,6 +27,17 @@ void RegisterFoundationTypes() {
         .Field("speed", &RotateItem::speed)
         .Operation("Play", static_cast<void (RotateItem::*)()>(&RotateItem::Play))
         .Operation("Stop", &RotateItem::Stop);
+
+    RegisterComponent<Quillon::SoundManager>("Quillon.SoundManager")
+        .Field("volume", &Quillon::SoundManager::volume)
+        .Field("volumeMusic", &Quillon::SoundManager::volumeMusic)
+        .Field("debugLevel", &Quillon::SoundManager::debugLevel)
+        .Field("musics", &Quillon::SoundManager::musics)
+        .Field("sounds", &Quillon::SoundManager::sounds);
+
+    RegisterComponent<ButtonNoEventUI>("ButtonNoEventUI")
+        .Field("Scale", &ButtonNoEventUI::Scale)
+        .Field("NoSound", &ButtonNoEventUI::NoSound);
 
     RegisterComponent<TabManager>("TabManager")
         .Field("ContentList", &TabManager::ContentList)

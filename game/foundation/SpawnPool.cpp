@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ticks.h"
 #include "engine/core/World.h"
 #include "game/foundation/ResourcePath.h"
 
@@ -119,7 +120,9 @@ void SpawnPool::Despawn(engine::GameObject& instance, float delay) {
         return;
     }
     if (entry->idle) return;
-    Invoke("Despawn", delay, [this, ref = engine::Ref<engine::GameObject>(&instance), spawn = entry->spawn] {
+    // The delay as written: 2.15f means 2.15 s, so a player returns on the frame it was due.
+    double seconds = engine::SecondsFromTicks(engine::TicksFromFloatSeconds(delay));
+    Invoke("Despawn", seconds, [this, ref = engine::Ref<engine::GameObject>(&instance), spawn = entry->spawn] {
         DespawnIf(ref, spawn);
     });
 }
