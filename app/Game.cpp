@@ -7,13 +7,21 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
+#include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 
 namespace {
-void RegisterAllTypes() { RegisterDemoTypes(); }
+void RegisterAllTypes() {
+    engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    RegisterDemoTypes();
+}
 
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
@@ -31,6 +39,16 @@ Game::Game(Options options) : options_(std::move(options)) {
     RegisterAllTypes();
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(engine::LoadSceneFile);
+
+    // Full-screen ad cards and consent dialogs close by themselves when nobody can press them.
+    engine::sdk::SimulationSettings sdkSettings;
+    sdkSettings.cardCountdown = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/cardCountdownSeconds", 5));
+    if (options_.headless) {
+        sdkSettings.autoCloseCardsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessCloseCardsAfterSeconds", 6));
+        sdkSettings.autoAnswerDialogsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessAnswerDialogsAfterSeconds", 1));
+    }
+    sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), sdkSettings);
+    sdks_->InstallInto(*world_);
     // Every frame that changed a preference ends with it on disk.
     world_->AddPhaseHook(engine::FramePhase::EndOfFrame, [] {
         if (engine::PlayerPrefs::Store().IsDirty() && !engine::PlayerPrefs::Store().Flush())
@@ -42,6 +60,18 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() = default;
+
+bool Game::LoadInputScript() {
+    if (options_.inputScript.empty()) return true;
+    std::string error;
+    auto script = engine::InputScript::Load(options_.inputScript, error);
+    if (!script) {
+        engine::Log::Error(error);
+        return false;
+    }
+    script_ = std::make_unique<engine::InputScriptPlayer>(*world_, std::move(*script));
+    return true;
+}
 
 bool Game::Start() {
     std::string error;
@@ -58,8 +88,14 @@ void Game::RunHeadless() {
     const engine::Ticks limit = options_.seconds ? engine::TicksFromSeconds(*options_.seconds) : -1;
     while (!w.quitRequested() && (limit < 0 || w.time().unscaledTime < limit)) {
         int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
-        w.Step(engine::TicksPerFrame(fps));
+        Step(engine::TicksPerFrame(fps));
     }
+}
+
+void Game::Step(engine::Ticks realStep) {
+    sdks_->Advance(realStep);
+    if (script_ && !world_->applicationPaused()) script_->ApplyDue(world_->time().unscaledTime + realStep);
+    world_->Step(realStep);
 }
 
 void Game::Shutdown() {

@@ -38,9 +38,9 @@ TEST(AudioManifest, ReadsClipsAndRefusesBadOnes) {
         const char* expected;
     };
     const Case cases[] = {
-        {"[]", "an audio manifest is"},
-        {R"({"clips": [{"length": 1}]})", "a clip needs a \"name\""},
-        {R"({"clips": [{"name": "a"}]})", "object \"a\": a clip needs a \"length\""},
+        {"[]", "expected {\"clips\": [clip, ...]}"},
+        {R"({"clips": [{"length": 1}]})", "every clip needs a \"name\""},
+        {R"({"clips": [{"name": "a"}]})", "object \"a\": needs a \"length\""},
         {R"({"clips": [{"name": "a", "length": 0}]})", "field \"length\": the length must be above 0"},
         {R"({"clips": [{"name": "a", "length": "long"}]})", "field \"length\": expected a number"},
         {R"({"clips": [{"name": "a", "length": 1, "file": "../../etc/passwd"}]})", "field \"file\": bad path"},
