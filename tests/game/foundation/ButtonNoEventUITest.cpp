@@ -52,7 +52,7 @@ TEST_F(PressFeedback, AnElementThatGrowsInFromNothingRestsAtFullSize) {
         ButtonNoEventUI& button = Button(c.atCreation, "Button" + std::to_string(i++));
         EXPECT_EQ(button.restingScale(), c.rest);
         button.transform().SetLocalScale(glm::vec3(1.0f));  // the popup has grown in
-        EXPECT_EQ(ui.Click(button.gameObject().name()), engine::ClickResult::Clicked);
+        EXPECT_EQ(ui.Click(button.gameObject().name()), engine::PointerResult::Done);
         EXPECT_EQ(ScaleOf(button), glm::vec3(0.9f));
         world.StepFrames(6);
         EXPECT_EQ(ScaleOf(button), c.rest);
@@ -62,9 +62,9 @@ TEST_F(PressFeedback, AnElementThatGrowsInFromNothingRestsAtFullSize) {
 
 TEST_F(PressFeedback, ASecondClickRestartsTheRelease) {
     ButtonNoEventUI& button = Button(glm::vec3(1.0f));
-    ASSERT_EQ(ui.Click("Button"), engine::ClickResult::Clicked);
+    ASSERT_EQ(ui.Click("Button"), engine::PointerResult::Done);
     world.StepFrames(3);
-    ASSERT_EQ(ui.Click("Button"), engine::ClickResult::Clicked);
+    ASSERT_EQ(ui.Click("Button"), engine::PointerResult::Done);
     world.StepFrames(5);
     EXPECT_EQ(ScaleOf(button), glm::vec3(0.9f)) << "0.1 s after the first click it is still pressed";
     world.StepFrames(1);
@@ -76,7 +76,7 @@ TEST_F(PressFeedback, DisablingRestoresTheRestAtOnceAndEnablingDoesNotShrink) {
     ButtonNoEventUI& button = Button(glm::vec3(1.0f));
     button.Scale = glm::vec3(0.8f);
     button.NoSound = true;
-    ASSERT_EQ(ui.Click("Button"), engine::ClickResult::Clicked);
+    ASSERT_EQ(ui.Click("Button"), engine::PointerResult::Done);
     EXPECT_EQ(ScaleOf(button), glm::vec3(0.8f));
     button.SetEnabled(false);
     EXPECT_EQ(ScaleOf(button), glm::vec3(1.0f));

@@ -5,7 +5,7 @@
 
 namespace {
 
-using engine::DrawKind;
+using engine::UiDrawKind;
 using Helper = DebugScreen::DebugScreenHelper;
 
 class DebugLog : public test::UiWorld {
@@ -15,8 +15,8 @@ protected:
     }
     ~DebugLog() override { DebugScreen::SetOverlayOn(false); }
 
-    std::vector<engine::DrawItem> Drawn() {
-        std::vector<engine::DrawItem> items;
+    std::vector<engine::UiDrawItem> Drawn() {
+        std::vector<engine::UiDrawItem> items;
         for (auto& item : ui.Gather().items)
             if (item.name.empty()) items.push_back(item);  // only the immediate-mode pass
         return items;
@@ -74,9 +74,9 @@ TEST_F(DebugLog, StampsAreHoursMinutesAndSecondsOfGameTimeWithoutDays) {
     DebugScreen::SetOverlayOn(true);
     world.Step(engine::TicksFromSeconds(3725.0));
     DebugScreen::Log("consent shown", DebugScreen::yellow);
-    std::vector<engine::DrawItem> items = Drawn();
+    std::vector<engine::UiDrawItem> items = Drawn();
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[1].kind, DrawKind::Text);
+    EXPECT_EQ(items[1].kind, UiDrawKind::Text);
     EXPECT_EQ(items[1].text, "[01:02:05] consent shown");
     EXPECT_EQ(items[1].color, DebugScreen::yellow);
 }
@@ -97,9 +97,9 @@ TEST_F(DebugLog, TheBoxAndTheFontFollowTheScreenSize) {
         ui.SetScreenSize(c.screen);
         DebugScreen::Log("line");
         // Styles are made once, on the first pass that has lines: a fresh helper per screen.
-        std::vector<engine::DrawItem> items = Drawn();
+        std::vector<engine::UiDrawItem> items = Drawn();
         ASSERT_GE(items.size(), 2u);
-        EXPECT_EQ(items[0].kind, DrawKind::Quad);
+        EXPECT_EQ(items[0].kind, UiDrawKind::Quad);
         EXPECT_EQ(items[0].color, glm::vec4(0.1f, 0.1f, 0.1f, 0.75f));
         EXPECT_NEAR(items[0].bounds.x, c.box.x, 1e-3f);
         EXPECT_NEAR(items[0].bounds.y, c.box.y, 1e-3f);

@@ -49,7 +49,7 @@ protected:
 TEST_F(Tabs, TheGroupOpensTabZeroBeforeItsFirstFrameAndAClickOpensAnother) {
     world.StepFrames(1);
     ExpectOpen(0);
-    EXPECT_EQ(ui.Click("Header2"), engine::ClickResult::Clicked);
+    EXPECT_EQ(ui.Click("Header2"), engine::PointerResult::Done);
     ExpectOpen(2);
     manager->ActiveTab(1);
     ExpectOpen(1);
