@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/FoundationTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
+    RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
     RegisterDemoTypes();
 }
 

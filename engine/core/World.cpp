@@ -571,8 +571,8 @@ bool WaitOver(const RoutineWait& w, const TimeState& t) {
     if (t.frameCount <= w.startFrame) return false;
     switch (w.kind) {
     case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::ScaledTime: return t.time - w.start >= w.duration;
-    case RoutineWait::Kind::RealTime: return t.unscaledTime - w.start >= w.duration;
+    case RoutineWait::Kind::ScaledTime: return t.time - w.start >= WithFloatSlack(w.duration);
+    case RoutineWait::Kind::RealTime: return t.unscaledTime - w.start >= WithFloatSlack(w.duration);
     case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
     }
     return true;
@@ -629,7 +629,7 @@ void Component::InvokeRepeating(std::string name, float firstDelay, float period
     if (destroyed_ || !call) return;
     World& w = world();
     Ticks periodTicks = period > 0.0f ? std::max<Ticks>(TicksFromFloatSeconds(period), 1) : 0;
-    w.invokes_.push_back({this, std::move(name), w.time_.time + std::max<Ticks>(TicksFromFloatSeconds(firstDelay), 0),
+    w.invokes_.push_back({this, std::move(name), w.time_.time + WithFloatSlack(std::max<Ticks>(TicksFromFloatSeconds(firstDelay), 0)),
                           periodTicks, std::move(call), ++w.invokeSequence_});
 }
 
