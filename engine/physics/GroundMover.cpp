@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace {
+constexpr float kRest = 1e-4f;
+} // namespace
+
 GroundMover::Outcome GroundMover::Move(PhysicsWorld& physics, Transform& body, const Shape& capsule,
                                        float minGroundNormalY, const GameObject& self, glm::vec3 walkVelocity,
                                        float dt) {
@@ -31,7 +35,10 @@ GroundMover::Outcome GroundMover::Move(PhysicsWorld& physics, Transform& body, c
     request.snapDistance = verticalSpeed_ <= 0.0f ? snapDistance : 0.0f;
     request.self = &self;
     SlideResult result = physics.Slide(request);
-    body.SetPosition(here + result.offset);
+    // Settling on the ground by a rounding error is no move: a standing body stays exactly put.
+    if ((result.flags & kCollidedBelow) != 0 && glm::dot(result.offset, result.offset) < kRest * kRest)
+        result.offset = glm::vec3(0.0f);
+    if (result.offset != glm::vec3(0.0f)) body.SetPosition(here + result.offset);
 
     bool wasGrounded = grounded_;
     grounded_ = (result.flags & kCollidedBelow) != 0;
