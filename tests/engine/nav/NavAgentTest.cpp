@@ -135,6 +135,20 @@ TEST_F(Agents, DestinationSetWhileSwitchedOffIsKeptForLater) {
     EXPECT_NEAR(agent.transform().position().x, 3.0f, 1e-3f);
 }
 
+// Game code that steers an agent from its own update, as the chasing enemies do.
+class Chaser : public engine::Component {
+public:
+    NavAgent* agent = nullptr;
+    void OnUpdate() override { agent->SetDestination({10, 0, 0}); }
+};
+
+TEST_F(Agents, DestinationSetInAGameUpdateCountsInTheSameFrame) {
+    NavAgent& agent = Agent({0, 0, 0});
+    world.CreateObject("chaser").AddComponent<Chaser>().agent = &agent;  // made after the agent
+    world.StepFrames(1);
+    EXPECT_GT(agent.transform().position().x, 0.0f);
+}
+
 TEST_F(Agents, SlidesAlongAWallInItsWay) {
     test::BoxAt(world, "wall", {0, 1, 3}, {20, 2, 1});  // face at z = 2.5
     NavAgent& agent = Agent({0, 0, 0});
