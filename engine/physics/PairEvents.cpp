@@ -56,8 +56,9 @@ void Tell(PairChannel channel, int kind, Collider& receiver, Collider& other, co
 
 } // namespace
 
-PairRecord* PairEvents::Find(PairChannel channel, std::uint64_t key) {
+PairRecord* PairEvents::Find(PairChannel channel, std::uint64_t key, std::size_t hint) {
     auto& pairs = pairs_[Index(channel)];
+    if (hint < pairs.size() && pairs[hint].Key() == key) return &pairs[hint];
     auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
                                [](const PairRecord& r, std::uint64_t k) { return r.Key() < k; });
     return it != pairs.end() && it->Key() == key ? &*it : nullptr;
@@ -82,15 +83,15 @@ void PairEvents::Update(PairChannel channel, std::vector<PairRecord>& current) {
         } else if (i == old.size() || current[j].Key() < old[i].Key()) {
             PairRecord r = current[j];
             r.toldA = r.toldB = false;
+            begins_.push_back({channel, Kind::Begin, r, merged_.size()});
             merged_.push_back(r);
-            begins_.push_back({channel, Kind::Begin, r});
             ++j;
         } else {
             PairRecord r = current[j];
             r.toldA = old[i].toldA;
             r.toldB = old[i].toldB;
+            if (channel == PairChannel::Trigger) stays_.push_back({channel, Kind::Stay, r, merged_.size()});
             merged_.push_back(r);
-            if (channel == PairChannel::Trigger) stays_.push_back({channel, Kind::Stay, r});
             ++i;
             ++j;
         }
@@ -120,7 +121,7 @@ void PairEvents::Deliver(const Event& event) {
     std::uint64_t key = event.record.Key();
     for (int side = 0; side < 2; ++side) {
         // The pair may have ended during the last call: look it up again each time.
-        PairRecord* r = Find(event.channel, key);
+        PairRecord* r = Find(event.channel, key, event.slot);
         if (!r || !Live(r->a) || !Live(r->b)) return;
         bool& told = side == 0 ? r->toldA : r->toldB;
         if (kind == 0) {

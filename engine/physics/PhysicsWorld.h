@@ -114,6 +114,7 @@ public:
 private:
     struct Entry {
         Collider* collider;
+        Aabb box;         // bounds grown by the contact offset, before resolving
         Rigidbody* body;  // attached body, if any
         bool solid;
         bool dynamic;     // on a dynamic body
