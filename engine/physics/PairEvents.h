@@ -33,7 +33,7 @@ public:
     void Begin();
     // Diffs this step's pairs of a channel (sorted by key) against the last step's and queues
     // the events.
-    void Update(PairChannel channel, std::vector<PairRecord>& current);
+    void Update(PairChannel channel, const std::vector<PairRecord>& current);
     void HandOut();
 
     // The collider stopped being live: its pairs end now. Each side that heard a begin and

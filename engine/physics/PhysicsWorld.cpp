@@ -130,6 +130,8 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 
 SlideResult PhysicsWorld::Slide(const SlideRequest& request) {
     SlideResult result;
+    float length = glm::length(request.motion);
+    if (!std::isfinite(length)) return result;  // a broken input moves nothing rather than everything
     const Shape& start = request.capsule;
     Aabb reach = start.bounds.Union(start.Translated(request.motion).bounds).Expanded(2.0f * kSkin);
     reach.min.y -= request.snapDistance;
@@ -170,7 +172,6 @@ SlideResult PhysicsWorld::Slide(const SlideRequest& request) {
         }
     };
 
-    float length = glm::length(request.motion);
     float stepLength = std::max(start.radius * 0.5f, 1e-3f);
     int steps = std::clamp(static_cast<int>(std::ceil(length / stepLength)), 1, kMaxSlideSteps);
     glm::vec3 step = request.motion / static_cast<float>(steps);
