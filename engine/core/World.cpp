@@ -363,7 +363,7 @@ void World::SetTimeScale(double scale) { time_.timeScale = std::max(0.0, scale);
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     int token = nextHookToken_++;
-    phaseHooks_.push_back({token, phase, std::move(hook)});
+    phaseHooks_.push_back({token, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return token;
 }
 
@@ -372,10 +372,13 @@ void World::RemovePhaseHook(int token) {
 }
 
 void World::RunPhase(FramePhase phase) {
+    // A hook may add or remove hooks (a service made on first use adds its own), which moves
+    // the list: hold the running one.
     for (std::size_t i = 0; i < phaseHooks_.size(); ++i)
         if (phaseHooks_[i].phase == phase) {
+            std::shared_ptr<std::function<void()>> hook = phaseHooks_[i].hook;
             try {
-                phaseHooks_[i].hook();
+                (*hook)();
             } catch (const std::exception& e) {
                 Log::Error(std::string("engine phase hook failed: ") + e.what());
             }
