@@ -78,15 +78,32 @@ void World::RemoveRoot(GameObject& object) {
     object.scene_ = nullptr;
 }
 
-void World::Activate(GameObject& root) {
-    std::vector<GameObject*> tree{&root};
-    for (std::size_t i = 0; i < tree.size(); ++i)
-        for (GameObject* child : tree[i]->children_) tree.push_back(child);
-    for (GameObject* o : tree) {
+void World::Activate(GameObject& root) { ActivateTrees({&root}); }
+
+void World::ActivateTrees(const std::vector<GameObject*>& roots) {
+    // Every object of the trees is live and findable before the first hook runs, so a creation
+    // hook can find a component further on in the scene.
+    std::vector<Ref<GameObject>> order;
+    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed_) continue;
         o->live_ = true;
-        o->activeInHierarchy_ = false;
+        bool parentActive = o->parent_ ? o->parent_->activeInHierarchy() : true;
+        o->activeInHierarchy_ = parentActive && o->activeSelf_;
+        if (o->activeInHierarchy_) order.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
-    RefreshActive(root);
+    // Then the hooks, parents first in scene order; a hook may deactivate what comes later.
+    for (auto& ref : order) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy(); ++i) {
+            Wake(*o->components_[i]);
+            RefreshEnabled(*o->components_[i]);
+        }
+    }
 }
 
 void World::KeepAcrossScenes(GameObject& object) {
@@ -330,10 +347,7 @@ bool World::BuildAndSwapScene(const std::string& name) {
     lastSceneError_.clear();
     UnloadScene(*activeScene_);
     activeScene_ = std::move(next);
-    for (GameObject* root : std::vector<GameObject*>(activeScene_->roots_)) {
-        Ref<GameObject> ref(root);
-        if (ref) Activate(*root);
-    }
+    ActivateTrees(std::vector<GameObject*>(activeScene_->roots_));
     return true;
 }
 

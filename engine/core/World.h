@@ -217,6 +217,7 @@ private:
     void AddRoot(Scene& scene, GameObject& object);
     void RemoveRoot(GameObject& object);
     void RefreshActive(GameObject& root);
+    void ActivateTrees(const std::vector<GameObject*>& roots);
     void Wake(Component& c);
     void RefreshEnabled(Component& c);
     void QueueStart(Component& c);

@@ -87,6 +87,31 @@ TEST_F(Scenes, AFailedLoadKeepsTheOldSceneAndFreesWhatWasHalfBuilt) {
     EXPECT_EQ(world.FindObject("half built"), nullptr);
 }
 
+struct Hub : engine::Component {};
+
+// Looks for the scene's hub from its creation hook.
+struct Seeker : engine::Component {
+    Hub* found = nullptr;
+    void OnCreate() override { found = world().FindFirst<Hub>(); }
+};
+
+TEST(SceneLoad, ACreationHookFindsComponentsOnLaterRootsAndTheirChildren) {
+    World world;
+    world.SetSceneLoader([](World& w, engine::Scene& scene, const std::string&, std::string&) {
+        w.CreateDetached("Manager", nullptr, &scene).AddComponent<Seeker>();
+        GameObject& holder = w.CreateDetached("Holder", nullptr, &scene);
+        w.CreateDetached("Hidden", &holder).SetActive(false);
+        w.CreateDetached("Deep", &holder).AddComponent<Hub>();
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    Seeker* seeker = world.FindFirst<Seeker>();
+    ASSERT_NE(seeker, nullptr);
+    EXPECT_EQ(seeker->found, world.FindFirst<Hub>());
+    EXPECT_NE(seeker->found, nullptr);
+    EXPECT_FALSE(world.FindObject("Hidden")->activeInHierarchy());
+}
+
 TEST(Lookups, FindFirstAndCountActiveSkipInactiveObjectsInSceneOrder) {
     World world;
     GameObject& a = world.CreateObject("a");
