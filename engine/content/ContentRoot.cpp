@@ -36,8 +36,10 @@ std::optional<std::filesystem::path> ContentRoot::Resolve(std::string_view relat
 std::optional<std::string> ContentRoot::ReadText(std::string_view relative, std::string& error) {
     auto path = Resolve(relative, error);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
+    if (!in.is_open()) {
         error = "cannot read " + path->string();
         return std::nullopt;
     }

@@ -255,7 +255,8 @@ const Template* Resources::Load(std::string_view path) {
 
 void Resources::ClearCache() { GetCache().templates.clear(); }
 
-GameObject* Instantiate(const Template& tmpl, GameObject* parent) {
+namespace {
+GameObject* InstantiateAt(const Template& tmpl, GameObject* parent, const glm::vec3* position, const glm::quat* rotation) {
     World* world = parent ? &parent->world() : World::Current();
     if (!world) return nullptr;
     LoadContext ctx("resources/" + tmpl.path() + ".json");
@@ -269,27 +270,16 @@ GameObject* Instantiate(const Template& tmpl, GameObject* parent) {
         if (root) world->Destroy(root);
         return nullptr;
     }
+    if (position) root->transform().SetPositionAndRotation(*position, *rotation);
     world->Activate(*root);
     return root;
 }
+} // namespace
+
+GameObject* Instantiate(const Template& tmpl, GameObject* parent) { return InstantiateAt(tmpl, parent, nullptr, nullptr); }
 
 GameObject* Instantiate(const Template& tmpl, glm::vec3 position, glm::quat rotation, GameObject* parent) {
-    World* world = parent ? &parent->world() : World::Current();
-    if (!world) return nullptr;
-    LoadContext ctx("resources/" + tmpl.path() + ".json");
-    GameObject* root = nullptr;
-    try {
-        Builder builder(*world, ctx);
-        root = &builder.Object(tmpl.root(), parent, nullptr, "");
-        ctx.ResolveAll();
-    } catch (const ContentError& e) {
-        Log::Error(e.what());
-        if (root) world->Destroy(root);
-        return nullptr;
-    }
-    root->transform().SetPositionAndRotation(position, rotation);
-    world->Activate(*root);
-    return root;
+    return InstantiateAt(tmpl, parent, &position, &rotation);
 }
 
 void BuildSceneObjects(World& world, Scene& scene, const json& document, LoadContext& ctx) {

@@ -90,6 +90,18 @@ bool LogCapture::Contains(std::string_view fragment) const {
     return false;
 }
 
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+    for (auto& line : Lines())
+        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::size_t LogCapture::Count(LogLevel level) const {
+    std::size_t count = 0;
+    for (auto& line : Lines()) count += line.level == level ? 1 : 0;
+    return count;
+}
+
 void LogCapture::Clear() {
     std::lock_guard lock(state_->mutex);
     state_->lines.clear();

@@ -45,6 +45,8 @@ public:
     std::vector<LogLine> Lines() const;
     std::vector<std::string> Texts(LogLevel level) const;
     bool Contains(std::string_view fragment) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    std::size_t Count(LogLevel level) const;
     void Clear();
 
 private:

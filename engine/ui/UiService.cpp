@@ -1,0 +1,280 @@
+#include "engine/ui/UiService.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Events bubble: the first object from the target up that has an enabled handler.
+template <class H>
+GameObject* FindHandler(GameObject* object) {
+    for (; object; object = object->parent()) {
+        if (!object->activeInHierarchy()) continue;
+        for (auto& c : object->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return object;
+    }
+    return nullptr;
+}
+
+// Every enabled handler of the object hears the event, each call guarded.
+template <class H, class F>
+void Send(GameObject* object, const char* hook, F&& call) {
+    if (!object || !object->activeInHierarchy()) return;
+    std::vector<Component*> handlers;
+    for (auto& c : object->components())
+        if (dynamic_cast<H*>(c.get())) handlers.push_back(c.get());
+    for (Component* c : handlers)
+        if (c->isActiveAndEnabled()) World::Guard(*c, hook, [&] { call(*dynamic_cast<H*>(c)); });
+}
+
+bool UsesThreshold(GameObject& object) {
+    for (auto& c : object.components())
+        if (auto* h = dynamic_cast<DragHandler*>(c.get()); h && c->isActiveAndEnabled()) return h->UsesDragThreshold();
+    return true;
+}
+
+constexpr int kClickPointer = -1000; // the input script's taps never meet a real finger
+
+DrawItem ItemFor(const UiNode& node, const std::array<glm::vec2, 4>& corners) {
+    DrawItem item;
+    item.name = node.object->name();
+    item.corners = corners;
+    item.bounds = Bounds(corners);
+    item.clip = node.clip;
+    return item;
+}
+
+} // namespace
+
+std::string_view ToString(ClickResult result) {
+    switch (result) {
+    case ClickResult::Clicked: return "clicked";
+    case ClickResult::NotInteractable: return "not interactable";
+    case ClickResult::NotFound: return "no such object";
+    case ClickResult::Inactive: return "not active";
+    case ClickResult::NotClickable: return "does not take clicks";
+    case ClickResult::Blocked: return "covered by another element";
+    }
+    return "?";
+}
+
+UiService::UiService(World& world) : world_(world), measurer_(EstimateTextSize) {}
+
+void UiService::SetScreenSize(glm::vec2 pixels) {
+    if (!(pixels.x > 0.0f && pixels.y > 0.0f) || !std::isfinite(pixels.x) || !std::isfinite(pixels.y)) {
+        Log::Warning("UiService: refused the screen size " + std::to_string(pixels.x) + " x " + std::to_string(pixels.y));
+        return;
+    }
+    screen_ = pixels;
+}
+
+void UiService::SetTextMeasurer(TextMeasurer measurer) { measurer_ = measurer ? std::move(measurer) : EstimateTextSize; }
+
+void UiService::FeedStick(StickSide side, glm::vec2 value) {
+    sticks_[side == StickSide::Left ? 0 : 1] = value;
+    if (stickFeed_) stickFeed_(side, value);
+}
+
+// ---------------------------------------------------------------- pointers
+
+GameObject* UiService::Raycast(glm::vec2 position) {
+    std::vector<UiNode> nodes = CollectUiNodes(world_);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        bool target = false;
+        for (auto& c : it->object->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && c->isActiveAndEnabled()) target = true;
+        if (target && Hits(*it, position)) return it->object;
+    }
+    return nullptr;
+}
+
+PointerEvent UiService::EventFor(int pointer, const PointerState& state, glm::vec2 delta) const {
+    PointerEvent e;
+    e.pointerId = pointer;
+    e.position = state.position;
+    e.pressPosition = state.pressPosition;
+    e.delta = delta;
+    e.dragging = state.dragging;
+    e.pressed = state.hit;
+    return e;
+}
+
+void UiService::PointerDown(int pointer, glm::vec2 position) {
+    // A press whose release never came is finished first.
+    if (auto it = pointers_.find(pointer); it != pointers_.end()) PointerUp(pointer, it->second.position);
+    PointerState state;
+    state.pressPosition = state.position = position;
+    state.guiScroll = GuiScrollAt(position);
+    if (state.guiScroll < 0) {
+        GameObject* hit = Raycast(position);
+        state.hit = hit;
+        state.down = FindHandler<PointerDownHandler>(hit);
+        state.click = FindHandler<PointerClickHandler>(hit);
+        state.drag = FindHandler<DragHandler>(hit);
+    }
+    pointers_[pointer] = state;
+    PointerEvent e = EventFor(pointer, state, glm::vec2(0.0f));
+    Send<PointerDownHandler>(state.down.Get(), "OnPointerDown", [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void UiService::PointerMove(int pointer, glm::vec2 position) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    PointerState& state = it->second;
+    glm::vec2 delta = position - state.position;
+    state.position = position;
+    if (state.guiScroll >= 0) {
+        // The content follows the finger: up the screen scrolls further down the text.
+        GuiScrollState(state.guiScroll).pending += glm::vec2(-delta.x, delta.y);
+        return;
+    }
+    GameObject* drag = state.drag.Get();
+    bool beginning = false;
+    if (!state.dragging) {
+        bool past = glm::length(position - state.pressPosition) >= dragThreshold_;
+        if (past) state.clickable = false;
+        beginning = drag && (past || !UsesThreshold(*drag));
+        state.dragging = beginning;
+    }
+    if (!state.dragging || !drag) return;
+    PointerEvent e = EventFor(pointer, state, delta);
+    if (beginning) Send<BeginDragHandler>(drag, "OnBeginDrag", [&](BeginDragHandler& h) { h.OnBeginDrag(e); });
+    Send<DragHandler>(drag, "OnDrag", [&](DragHandler& h) { h.OnDrag(e); });
+}
+
+void UiService::PointerUp(int pointer, glm::vec2 position) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    PointerState state = it->second;
+    pointers_.erase(it);
+    glm::vec2 delta = position - state.position;
+    state.position = position;
+    if (state.guiScroll >= 0) {
+        GuiScrollState(state.guiScroll).pending += glm::vec2(-delta.x, delta.y);
+        return;
+    }
+    PointerEvent e = EventFor(pointer, state, delta);
+    Send<PointerUpHandler>(state.down.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+    if (state.clickable && state.click && FindHandler<PointerClickHandler>(Raycast(position)) == state.click.Get())
+        Send<PointerClickHandler>(state.click.Get(), "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+    if (state.dragging)
+        Send<EndDragHandler>(state.drag.Get(), "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(e); });
+}
+
+void UiService::Tap(glm::vec2 position, int pointer) {
+    PointerDown(pointer, position);
+    PointerUp(pointer, position);
+}
+
+void UiService::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointer) {
+    PointerDown(pointer, from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) PointerMove(pointer, glm::mix(from, to, static_cast<float>(i) / steps));
+    PointerUp(pointer, to);
+}
+
+glm::vec2 UiService::ScreenCenter(const GameObject& object) {
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    if (!rt) return glm::vec2(object.transform().position());
+    glm::vec2 sum(0.0f);
+    for (const glm::vec3& c : rt->GetWorldCorners()) sum += glm::vec2(c);
+    return sum / 4.0f;
+}
+
+ClickResult UiService::Click(std::string_view objectName) {
+    GameObject* found = nullptr;
+    bool exists = false;
+    world_.ForEachLive([&](GameObject& o) {
+        if (o.name() != objectName) return false;
+        exists = true;
+        if (o.activeInHierarchy()) found = &o;
+        return found != nullptr;
+    });
+    if (!found) return exists ? ClickResult::Inactive : ClickResult::NotFound;
+    GameObject* handler = FindHandler<PointerClickHandler>(found);
+    if (!handler) return ClickResult::NotClickable;
+    glm::vec2 at = ScreenCenter(*found);
+    if (FindHandler<PointerClickHandler>(Raycast(at)) != handler) return ClickResult::Blocked;
+    const Selectable* control = handler->GetComponent<Selectable>();
+    bool refused = control && !control->IsInteractable();
+    Tap(at, kClickPointer);
+    return refused ? ClickResult::NotInteractable : ClickResult::Clicked;
+}
+
+// ---------------------------------------------------------------- drawing
+
+DrawList UiService::Gather() {
+    DrawList list;
+    list.screenSize = screen_;
+    for (const UiNode& node : CollectUiNodes(world_)) {
+        std::array<glm::vec2, 4> corners = ScreenCorners(node);
+        for (auto& c : node.object->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                DrawItem item = ItemFor(node, corners);
+                item.color = image->color;
+                item.sprite = image->sprite;
+                if (image->type == ImageType::Filled) {
+                    item.kind = DrawKind::Fill;
+                    item.fillMethod = image->fillMethod;
+                    item.fillOrigin = image->fillOrigin;
+                    item.fillClockwise = image->fillClockwise;
+                    item.fillAmount = image->fillAmount();
+                } else {
+                    item.kind = image->sprite.empty() ? DrawKind::Quad : DrawKind::Image;
+                }
+                list.items.push_back(std::move(item));
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                DrawItem item = ItemFor(node, corners);
+                item.kind = DrawKind::Text;
+                item.color = text->color;
+                item.text = text->text;
+                item.fontSize = text->fontSize;
+                item.alignment = text->alignment;
+                list.items.push_back(std::move(item));
+            }
+        }
+    }
+
+    for (GuiScroll& s : guiScrolls_) s.visible = false;
+    std::vector<Ref<Component>> handlers;
+    world_.ForEachLive([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return false;
+        for (auto& c : o.components())
+            if (c->isActiveAndEnabled() && dynamic_cast<GuiHandler*>(c.get())) handlers.emplace_back(c.get());
+        return false;
+    });
+    Gui gui(*this, list);
+    for (const Ref<Component>& ref : handlers) {
+        Component* c = ref.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        std::size_t depth = gui.stack_.size();
+        World::Guard(*c, "OnGui", [&] { dynamic_cast<GuiHandler*>(c)->OnGui(gui); });
+        gui.CloseTo(depth, ComponentTypes::NameOf(*c));
+    }
+    guiScrolls_.resize(static_cast<std::size_t>(gui.nextScroll_));
+    return list;
+}
+
+int UiService::GuiScrollAt(glm::vec2 position) const {
+    for (int i = static_cast<int>(guiScrolls_.size()) - 1; i >= 0; --i)
+        if (guiScrolls_[i].visible && guiScrolls_[i].screen.Contains(position)) return i;
+    return -1;
+}
+
+UiService::GuiScroll& UiService::GuiScrollState(int id) {
+    if (static_cast<std::size_t>(id) >= guiScrolls_.size()) guiScrolls_.resize(static_cast<std::size_t>(id) + 1);
+    return guiScrolls_[static_cast<std::size_t>(id)];
+}
+
+} // namespace engine

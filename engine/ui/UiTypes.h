@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// Registers every interface component with the content registry, so scenes and templates
+// can describe interfaces: engine.RectTransform, engine.Canvas, engine.Image, engine.Text,
+// engine.RectMask, engine.Button, engine.Slider, engine.ScrollRect, engine.OnScreenStick,
+// engine.DirectionPad. Call once at start-up (again is harmless).
+void RegisterUiTypes();
+
+} // namespace engine

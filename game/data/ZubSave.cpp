@@ -1,0 +1,169 @@
+#include "game/data/ZubSave.h"
+
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "game/data/AnimalModels.h"
+#include "game/data/GameModels.h"
+#include "game/data/LessonModels.h"
+#include "game/data/MonsterModels.h"
+#include "game/data/SkinModels.h"
+#include "engine/core/Log.h"
+#include "game/foundation/SoundManager.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr std::string_view kSensitiveKey = "setting_sensitive";
+constexpr std::string_view kCameraKey = "setting_camera";
+constexpr std::string_view kControlKey = "setting_control";
+constexpr std::string_view kCameraDistanceKey = "setting_camera_distance";
+constexpr std::string_view kJoyStickDragKey = "setting_control_joystick_drag";
+constexpr std::string_view kModeKey = "env_mode";
+constexpr std::string_view kFirstLoginKey = "first_login";
+
+std::string Prefixed(std::string_view line) { return std::string(ZubSave::Key) + ": " + std::string(line); }
+
+} // namespace
+
+std::optional<ZubConfig> ZubSave::config_;
+
+ZubConfig& ZubSave::ZubConfig() {
+    if (!config_) LoadZubConfig();
+    return *config_;
+}
+
+void ZubSave::Unload() { config_.reset(); }
+
+void ZubSave::LoadZubConfig() {
+    const std::string text = PlayerPrefs::GetString(Key);
+    config_.emplace();
+    if (!text.empty()) {
+        auto result = JsonUtils::ParserDataFromJsonString<::ZubConfig>(text);
+        if (!result.record) {
+            RecoverUnreadable(text, result.Ok() ? "it holds no record" : result.error);
+        } else {
+            for (const std::string& warning : result.warnings) engine::Log::Warning(Prefixed(warning));
+            if (result.warnings.empty()) {
+                if (PlayerPrefs::GetString(BackupKey) != text) PlayerPrefs::SetString(BackupKey, text);
+            } else {
+                PlayerPrefs::SetString(CorruptKey, text);
+                engine::Log::Error(Prefixed("some stored values could not be read and keep their defaults; the stored text is kept in " +
+                                        std::string(CorruptKey)));
+            }
+            config_ = std::move(result.record);
+        }
+    }
+    InitData();
+}
+
+// Keeps the unreadable text aside before anything can save over it, then falls back to
+// the last text that loaded cleanly, else starts from a new record.
+void ZubSave::RecoverUnreadable(std::string_view text, std::string_view reason) {
+    PlayerPrefs::SetString(CorruptKey, text);
+    engine::Log::Error(Prefixed("the stored record could not be read (" + std::string(reason) + "); it is kept in " + std::string(CorruptKey)));
+    const std::string backup = PlayerPrefs::GetString(BackupKey);
+    if (!backup.empty() && backup != text) {
+        auto restored = JsonUtils::ParserDataFromJsonString<::ZubConfig>(backup);
+        if (restored.record) {
+            for (const std::string& warning : restored.warnings) engine::Log::Warning(Prefixed(warning));
+            PlayerPrefs::SetString(Key, backup);
+            config_ = std::move(restored.record);
+            engine::Log::Error(Prefixed("restored the last record that loaded cleanly from " + std::string(BackupKey)));
+            return;
+        }
+    }
+    // The level chosen last on the map belonged to the lost record. Left in place it would
+    // keep the set-up from raising the new record's level counter to 1.
+    PlayerPrefs::DeleteKey(GameModels::CurrentLevelKey);
+    engine::Log::Error(Prefixed("no readable backup; starting from a new record"));
+}
+
+// Completes the record at every depth; whatever was read stays as it was.
+void ZubSave::InitData() {
+    ::ZubConfig& config = ZubConfig();
+    Ensure(Ensure(config.GameData).Leaderboards);
+    Ensure(Ensure(config.SkinData).Owners);
+    Ensure(Ensure(config.DailyRewardData).Owners);
+    Ensure(Ensure(config.AnimalData).Owners);
+    for (MonsterLesson& monster : Ensure(Ensure(config.MonsterData).Owners)) Ensure(monster.Lessons);
+    Ensure(config.LessonData);
+    Ensure(Ensure(config.SkinMonsterData).Owners);
+    ChallengeData& challenges = Ensure(config.ChallengeData);
+    Ensure(Ensure(challenges.OwnerOne).LevelPassList);
+    Ensure(Ensure(challenges.OwnerTwo).LevelPassList);
+    Ensure(Ensure(challenges.OwnerThree).LevelPassList);
+}
+
+void ZubSave::SaveZubConfig() { PlayerPrefs::SetString(Key, JsonUtils::ExportDataString(ZubConfig())); }
+
+void ZubSave::SetFirst() {
+    ZubConfig().IsFirst = true;
+    SaveZubConfig();
+}
+
+void ZubSave::SetSecond() {
+    ZubConfig().IsSecond = true;
+    SaveZubConfig();
+}
+
+void ZubSave::Init() {
+    LoadZubConfig();
+    if (!ZubConfig().IsFirst) RunFirstSetUp();
+    // Separate from the set-up: a record set up by a build without the starter pet gets it now.
+    if (!ZubConfig().IsSecond) {
+        AnimalModels::Buy(0);
+        SetSecond();
+    }
+    const LessonData& pointer = LessonModels::GetData();
+    GameModels::CurrentLessonId = pointer.CurrentLessonId;
+    GameModels::CurrentMonsterIndex = pointer.CurrentMonsterIndex;
+    GameModels::IsHerobrine = false;
+}
+
+void ZubSave::RunFirstSetUp() {
+    Quillon::SoundManager::MusicOn();
+    Quillon::SoundManager::SoundOn();
+    SetSensitive(0.5f);
+    SetControl(static_cast<int>(GameEnum::MoveControlType::Button));
+    SkinModels::Buy(0);
+    GameModels::SetMaxLevel();
+    GameModels::SetCurrentLevel(1);
+    GameModels::InitLeaderboard();
+    GameModels::SetRadar(1);
+    GameModels::SetSpeed(1);
+    SetFirst();
+}
+
+// The full-unlock start of the developers' test builds: every skin, every lesson passed.
+void ZubSave::InitTest() {
+    LoadZubConfig();
+    if (ZubConfig().IsFirst) return;
+    Quillon::SoundManager::MusicOn();
+    Quillon::SoundManager::SoundOn();
+    SetSensitive(0.5f);
+    SetControl(static_cast<int>(GameEnum::MoveControlType::Button));
+    for (const SkinConfig& skin : SkinModels::DataList) SkinModels::Buy(skin.Id);
+    const std::size_t pairs = LessonModels::DataList.size() * MonsterModels::DataList.size();
+    for (std::size_t i = 0; i < pairs; ++i) LessonModels::MonsterPass(5, 100);
+    SaveZubConfig();
+    SetFirst();
+}
+
+float ZubSave::GetSensitive() { return PlayerPrefs::GetFloat(kSensitiveKey); }
+int ZubSave::GetSettingCameraIndex() { return PlayerPrefs::GetInt(kCameraKey); }
+int ZubSave::GetSettingControlIndex() { return PlayerPrefs::GetInt(kControlKey); }
+int ZubSave::GetSettingCameraDistanceIndex() { return PlayerPrefs::GetInt(kCameraDistanceKey); }
+bool ZubSave::IsDragJoyStick() { return PlayerPrefs::GetInt(kJoyStickDragKey) == 1; }
+bool ZubSave::IsNightMode() { return GetMode() == 0; }
+int ZubSave::GetMode() { return PlayerPrefs::GetInt(kModeKey); }
+bool ZubSave::IsFirstLogin() { return PlayerPrefs::GetInt(kFirstLoginKey) == 1; }
+
+void ZubSave::SetSensitive(float value) { PlayerPrefs::SetFloat(kSensitiveKey, value); }
+void ZubSave::SetCameraView(int index) { PlayerPrefs::SetInt(kCameraKey, index); }
+void ZubSave::SetControl(int index) { PlayerPrefs::SetInt(kControlKey, index); }
+void ZubSave::SetCameraDistanceIndex(int index) { PlayerPrefs::SetInt(kCameraDistanceKey, index); }
+void ZubSave::SetJoyStickDrag(int value) { PlayerPrefs::SetInt(kJoyStickDragKey, value); }
+void ZubSave::SetMode(int mode) { PlayerPrefs::SetInt(kModeKey, mode); }
+void ZubSave::SetFirstLogin() { PlayerPrefs::SetInt(kFirstLoginKey, 1); }
