@@ -81,7 +81,7 @@ glm::vec2 EstimateTextSize(std::string_view text, int fontSize, float wrapWidth)
     return {widest * charWidth, lines * lineHeight};
 }
 
-Gui::Gui(UiService& ui, DrawList& out) : ui_(ui), out_(out) {
+Gui::Gui(UiService& ui, UiDrawList& out) : ui_(ui), out_(out) {
     Group root;
     root.width = ui.screenSize().x;
     stack_.push_back(root);
@@ -91,7 +91,7 @@ glm::vec2 Gui::screenSize() const { return ui_.screenSize(); }
 
 Rect Gui::ToScreen(const Rect& r) const { return {r.x, ui_.screenSize().y - r.y - r.height, r.width, r.height}; }
 
-void Gui::Record(DrawItem item, const Rect& topDown, const std::optional<Rect>& clip) {
+void Gui::Record(UiDrawItem item, const Rect& topDown, const std::optional<Rect>& clip) {
     Rect s = ToScreen(topDown);
     item.bounds = s;
     item.corners = {s.min(), glm::vec2(s.x, s.y + s.height), s.max(), glm::vec2(s.x + s.width, s.y)};
@@ -110,8 +110,8 @@ void Gui::BeginArea(Rect rect, const GuiStyle& style) {
     const Group& parent = Top();
     Rect area{parent.origin.x + rect.x, parent.origin.y + rect.y, rect.width, rect.height};
     if (style.background.a > 0.0f) {
-        DrawItem box;
-        box.kind = DrawKind::Quad;
+        UiDrawItem box;
+        box.kind = UiDrawKind::Quad;
         box.color = style.background;
         Record(std::move(box), area, parent.clip);
     }
@@ -172,8 +172,8 @@ void Gui::Label(std::string_view text, const GuiStyle& style) {
     float inner = std::max(0.0f, Top().width - pad.left - pad.right);
     glm::vec2 measured = ui_.textMeasurer()(text, style.fontSize, style.wordWrap ? inner : 0.0f);
     glm::vec2 at = Place(glm::vec2(Top().width, measured.y + pad.top + pad.bottom));
-    DrawItem item;
-    item.kind = DrawKind::Text;
+    UiDrawItem item;
+    item.kind = UiDrawKind::Text;
     item.text = std::string(text);
     item.fontSize = style.fontSize;
     item.color = style.textColor;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/Rect.h"
 
 #include <functional>
@@ -60,7 +60,7 @@ public:
 
 private:
     friend class UiService;
-    Gui(UiService& ui, DrawList& out);
+    Gui(UiService& ui, UiDrawList& out);
     // Closes, with a warning naming the handler, the groups a handler left open.
     void CloseTo(std::size_t depth, const std::string& handler);
 
@@ -74,11 +74,11 @@ private:
     };
     Group& Top() { return stack_.back(); }
     glm::vec2 Place(glm::vec2 size);
-    void Record(DrawItem item, const Rect& topDown, const std::optional<Rect>& clip);
+    void Record(UiDrawItem item, const Rect& topDown, const std::optional<Rect>& clip);
     Rect ToScreen(const Rect& topDown) const;
 
     UiService& ui_;
-    DrawList& out_;
+    UiDrawList& out_;
     std::vector<Group> stack_;
     int nextScroll_ = 0;
 };

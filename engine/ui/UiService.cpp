@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,13 +17,26 @@ namespace engine {
 
 namespace {
 
+template <class H>
+bool Hears(Component* c) {
+    return dynamic_cast<H*>(c) != nullptr;
+}
+
+// Any pointer interface at all.
+struct AnyHandler {};
+template <>
+bool Hears<AnyHandler>(Component* c) {
+    return Hears<PointerDownHandler>(c) || Hears<PointerUpHandler>(c) || Hears<PointerClickHandler>(c) ||
+           Hears<DragHandler>(c);
+}
+
 // Events bubble: the first object from the target up that has an enabled handler.
 template <class H>
 GameObject* FindHandler(GameObject* object) {
     for (; object; object = object->parent()) {
         if (!object->activeInHierarchy()) continue;
         for (auto& c : object->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return object;
+            if (c->isActiveAndEnabled() && Hears<H>(c.get())) return object;
     }
     return nullptr;
 }
@@ -43,27 +58,38 @@ bool UsesThreshold(GameObject& object) {
     return true;
 }
 
-constexpr int kClickPointer = -1000; // the input script's taps never meet a real finger
-
-DrawItem ItemFor(const UiNode& node, const std::array<glm::vec2, 4>& corners) {
-    DrawItem item;
+UiDrawItem ItemFor(const UiNode& node, const std::array<glm::vec2, 4>& corners) {
+    UiDrawItem item;
     item.name = node.object->name();
     item.corners = corners;
-    item.bounds = Bounds(corners);
+    item.bounds = CornerBounds(corners);
     item.clip = node.clip;
     return item;
 }
 
+// Whether a pointer at the object's centre reaches the handler it would reach by itself.
+template <class H>
+PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
+    GameObject* handler = FindHandler<H>(&object);
+    if (!handler) return PointerResult::NoHandler;
+    centre = UiService::ScreenCenter(object);
+    if (FindHandler<H>(ui.Raycast(centre)) != handler) return PointerResult::Blocked;
+    const Selectable* control = handler->GetComponent<Selectable>();
+    return control && !control->IsInteractable() ? PointerResult::NotInteractable : PointerResult::Done;
+}
+
+bool Went(PointerResult r) { return r == PointerResult::Done || r == PointerResult::NotInteractable; }
+
 } // namespace
 
-std::string_view ToString(ClickResult result) {
+std::string_view ToString(PointerResult result) {
     switch (result) {
-    case ClickResult::Clicked: return "clicked";
-    case ClickResult::NotInteractable: return "not interactable";
-    case ClickResult::NotFound: return "no such object";
-    case ClickResult::Inactive: return "not active";
-    case ClickResult::NotClickable: return "does not take clicks";
-    case ClickResult::Blocked: return "covered by another element";
+    case PointerResult::Done: return "done";
+    case PointerResult::NotInteractable: return "not interactable";
+    case PointerResult::NotFound: return "no such object";
+    case PointerResult::Inactive: return "not active";
+    case PointerResult::NoHandler: return "hears no pointer";
+    case PointerResult::Blocked: return "covered by another element";
     }
     return "?";
 }
@@ -81,8 +107,11 @@ void UiService::SetScreenSize(glm::vec2 pixels) {
 void UiService::SetTextMeasurer(TextMeasurer measurer) { measurer_ = measurer ? std::move(measurer) : EstimateTextSize; }
 
 void UiService::FeedStick(StickSide side, glm::vec2 value) {
-    sticks_[side == StickSide::Left ? 0 : 1] = value;
-    if (stickFeed_) stickFeed_(side, value);
+    InputDevice& device = InputService::Of(world_).device();
+    if (side == StickSide::Left)
+        device.SetLeftStick(value);
+    else
+        device.SetRightStick(value);
 }
 
 // ---------------------------------------------------------------- pointers
@@ -93,7 +122,7 @@ GameObject* UiService::Raycast(glm::vec2 position) {
         bool target = false;
         for (auto& c : it->object->components())
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && c->isActiveAndEnabled()) target = true;
-        if (target && Hits(*it, position)) return it->object;
+        if (target && HitsNode(*it, position)) return it->object;
     }
     return nullptr;
 }
@@ -191,52 +220,86 @@ glm::vec2 UiService::ScreenCenter(const GameObject& object) {
     return sum / 4.0f;
 }
 
-ClickResult UiService::Click(std::string_view objectName) {
+GameObject* UiService::FindActive(std::string_view name, PointerResult& result) const {
     GameObject* found = nullptr;
     bool exists = false;
     world_.ForEachLive([&](GameObject& o) {
-        if (o.name() != objectName) return false;
+        if (o.name() != name) return false;
         exists = true;
         if (o.activeInHierarchy()) found = &o;
         return found != nullptr;
     });
-    if (!found) return exists ? ClickResult::Inactive : ClickResult::NotFound;
-    GameObject* handler = FindHandler<PointerClickHandler>(found);
-    if (!handler) return ClickResult::NotClickable;
-    glm::vec2 at = ScreenCenter(*found);
-    if (FindHandler<PointerClickHandler>(Raycast(at)) != handler) return ClickResult::Blocked;
-    const Selectable* control = handler->GetComponent<Selectable>();
-    bool refused = control && !control->IsInteractable();
-    Tap(at, kClickPointer);
-    return refused ? ClickResult::NotInteractable : ClickResult::Clicked;
+    result = found ? PointerResult::Done : exists ? PointerResult::Inactive : PointerResult::NotFound;
+    return found;
+}
+
+PointerResult UiService::Click(std::string_view objectName) {
+    PointerResult result;
+    GameObject* object = FindActive(objectName, result);
+    if (!object) return result;
+    glm::vec2 at;
+    result = Reach<PointerClickHandler>(*this, *object, at);
+    if (Went(result)) Tap(at, kScriptPointer);
+    return result;
+}
+
+PointerResult UiService::Press(std::string_view objectName) {
+    PointerResult result;
+    GameObject* object = FindActive(objectName, result);
+    if (!object) return result;
+    glm::vec2 at;
+    result = Reach<AnyHandler>(*this, *object, at);
+    if (Went(result)) PointerDown(kScriptPointer, at);
+    return result;
+}
+
+PointerResult UiService::Release(std::string_view objectName) {
+    PointerResult result;
+    GameObject* object = FindActive(objectName, result);
+    if (!object) return result;
+    PointerUp(kScriptPointer, ScreenCenter(*object));
+    return PointerResult::Done;
+}
+
+void UiService::InstallScriptActions() {
+    InputScriptPlayer::SetObjectHandler([](World& world, PointerAction action, std::string_view name) {
+        UiService& ui = world.Service<UiService>();
+        PointerResult result = action == PointerAction::Click   ? ui.Click(name)
+                               : action == PointerAction::Press ? ui.Press(name)
+                                                                : ui.Release(name);
+        if (result == PointerResult::NotFound) return false; // the script reports it with its line
+        if (result != PointerResult::Done)
+            Log::Warning("input script: \"" + std::string(name) + "\" " + std::string(ToString(result)));
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- drawing
 
-DrawList UiService::Gather() {
-    DrawList list;
+UiDrawList UiService::Gather() {
+    UiDrawList list;
     list.screenSize = screen_;
     for (const UiNode& node : CollectUiNodes(world_)) {
         std::array<glm::vec2, 4> corners = ScreenCorners(node);
         for (auto& c : node.object->components()) {
             if (!c->isActiveAndEnabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-                DrawItem item = ItemFor(node, corners);
+                UiDrawItem item = ItemFor(node, corners);
                 item.color = image->color;
                 item.sprite = image->sprite;
                 if (image->type == ImageType::Filled) {
-                    item.kind = DrawKind::Fill;
+                    item.kind = UiDrawKind::Fill;
                     item.fillMethod = image->fillMethod;
                     item.fillOrigin = image->fillOrigin;
                     item.fillClockwise = image->fillClockwise;
                     item.fillAmount = image->fillAmount();
                 } else {
-                    item.kind = image->sprite.empty() ? DrawKind::Quad : DrawKind::Image;
+                    item.kind = image->sprite.empty() ? UiDrawKind::Quad : UiDrawKind::Image;
                 }
                 list.items.push_back(std::move(item));
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-                DrawItem item = ItemFor(node, corners);
-                item.kind = DrawKind::Text;
+                UiDrawItem item = ItemFor(node, corners);
+                item.kind = UiDrawKind::Text;
                 item.color = text->color;
                 item.text = text->text;
                 item.fontSize = text->fontSize;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
@@ -18,21 +18,19 @@ namespace engine {
 
 class GameObject;
 
+// The sticks of the input library's active device.
 enum class StickSide { Left, Right };
 
-// Where on-screen controls deliver their stick values: the input library's active device.
-using StickFeed = std::function<void(StickSide, glm::vec2)>;
-
-// What clicking an object by name came to.
-enum class ClickResult {
-    Clicked,         // pressed and released over it
-    NotInteractable, // pressed and released over it, but its control refused
+// What acting on an object by name came to.
+enum class PointerResult {
+    Done,            // the pointer went down, up or both over it
+    NotInteractable, // it went, but the control there refused
     NotFound,        // no live object has that name
     Inactive,        // the object is not active in the hierarchy
-    NotClickable,    // nothing on it or above it hears clicks
+    NoHandler,       // nothing on it or above it hears that pointer event
     Blocked,         // another raycast target lies on top of its centre
 };
-std::string_view ToString(ClickResult result);
+std::string_view ToString(PointerResult result);
 
 // The interface of one world: the screen, the pointers, what to draw. The frontend and the
 // input script reach it through `world.Service<UiService>()`.
@@ -62,18 +60,21 @@ public:
     GameObject* Raycast(glm::vec2 position);
     // The centre of an element's rectangle on the screen.
     static glm::vec2 ScreenCenter(const GameObject& object);
-    // Taps the centre of the first active object of that name (in scene order), as a player
-    // would: it counts only when nothing else lies on top there.
-    ClickResult Click(std::string_view objectName);
+    // The input script's object actions, on the first active object of that name in scene
+    // order, at its centre, as a player would: each counts only when nothing else lies on
+    // top there. They use a pointer of their own.
+    PointerResult Click(std::string_view objectName);   // press and release
+    PointerResult Press(std::string_view objectName);   // press and hold
+    PointerResult Release(std::string_view objectName); // release the held press over it
+    static constexpr int kScriptPointer = -1000;
+    // Makes input scripts' "click", "press" and "release" lines act through these.
+    static void InstallScriptActions();
 
     // Everything to draw this frame: the canvases' elements, then the immediate-mode pass.
-    DrawList Gather();
+    UiDrawList Gather();
 
-    // On-screen controls report their stick values here.
-    void SetStickFeed(StickFeed feed) { stickFeed_ = std::move(feed); }
+    // On-screen controls set the active device's sticks through here.
     void FeedStick(StickSide side, glm::vec2 value);
-    // The last value an on-screen control reported for a stick.
-    glm::vec2 stick(StickSide side) const { return sticks_[side == StickSide::Left ? 0 : 1]; }
 
     void SetTextMeasurer(TextMeasurer measurer);
     const TextMeasurer& textMeasurer() const { return measurer_; }
@@ -101,6 +102,9 @@ private:
     };
 
     PointerEvent EventFor(int pointer, const PointerState& state, glm::vec2 delta) const;
+    // The first active object of that name, or why there is none.
+    GameObject* FindActive(std::string_view name, PointerResult& result) const;
+
     int GuiScrollAt(glm::vec2 position) const;
     GuiScroll& GuiScrollState(int id);
 
@@ -108,8 +112,6 @@ private:
     glm::vec2 screen_{1280.0f, 720.0f};
     float dragThreshold_ = 10.0f;
     std::map<int, PointerState> pointers_;
-    StickFeed stickFeed_;
-    glm::vec2 sticks_[2]{glm::vec2(0.0f), glm::vec2(0.0f)};
     TextMeasurer measurer_;
     std::vector<GuiScroll> guiScrolls_;
 };

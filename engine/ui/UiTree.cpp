@@ -49,7 +49,7 @@ void Walk(GameObject& object, const Rect& parentRect, std::optional<Rect> clip, 
     if (RectTransform* rt = object.GetComponent<RectTransform>()) {
         own = layerRoot ? rt->rect() : rt->LayOut(parentRect);
         out.push_back({&object, rt, own, clip});
-        if (Masks(object)) clip = Narrow(clip, Bounds(ScreenCorners(out.back())));
+        if (Masks(object)) clip = Narrow(clip, CornerBounds(ScreenCorners(out.back())));
     }
     for (GameObject* child : object.children()) Walk(*child, own, clip, false, out);
 }
@@ -82,7 +82,7 @@ std::array<glm::vec2, 4> ScreenCorners(const UiNode& node) {
     return {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
 }
 
-Rect Bounds(const std::array<glm::vec2, 4>& corners) {
+Rect CornerBounds(const std::array<glm::vec2, 4>& corners) {
     glm::vec2 lo = corners[0], hi = corners[0];
     for (const glm::vec2& c : corners) {
         lo = glm::min(lo, c);
@@ -91,7 +91,7 @@ Rect Bounds(const std::array<glm::vec2, 4>& corners) {
     return Rect::FromMinMax(lo, hi);
 }
 
-bool Hits(const UiNode& node, glm::vec2 position) {
+bool HitsNode(const UiNode& node, glm::vec2 position) {
     if (node.clip && !node.clip->Contains(position)) return false;
     const glm::mat4& m = node.rect->transform().localToWorldMatrix();
     if (glm::determinant(m) == 0.0f) return false; // scaled to nothing

@@ -27,8 +27,8 @@ std::vector<UiNode> CollectUiNodes(World& world);
 
 // The node's rectangle on the screen: bottom left, top left, top right, bottom right.
 std::array<glm::vec2, 4> ScreenCorners(const UiNode& node);
-Rect Bounds(const std::array<glm::vec2, 4>& corners);
+Rect CornerBounds(const std::array<glm::vec2, 4>& corners);
 // Whether a screen position lies on the node, inside its clip.
-bool Hits(const UiNode& node, glm::vec2 position);
+bool HitsNode(const UiNode& node, glm::vec2 position);
 
 } // namespace engine

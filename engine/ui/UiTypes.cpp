@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiService.h"
 
 namespace engine {
 
@@ -78,6 +79,8 @@ void RegisterUiTypes() {
     RegisterComponent<DirectionPad>("engine.DirectionPad")
         .Field("stick", &OnScreenControl::stick)
         .Field("deadZone", &DirectionPad::deadZone);
+
+    UiService::InstallScriptActions();
 }
 
 } // namespace engine

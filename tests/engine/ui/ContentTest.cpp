@@ -59,8 +59,8 @@ protected:
 TEST_F(UiContent, ButtonsCallTheirBoundOperationsWithTheirConstantArguments) {
     Load("UiBindings");
     Score& score = *world.FindFirst<Score>();
-    EXPECT_EQ(ui.Click("AddFive"), engine::ClickResult::Clicked);
-    EXPECT_EQ(ui.Click("AddFive"), engine::ClickResult::Clicked);
+    EXPECT_EQ(ui.Click("AddFive"), engine::PointerResult::Done);
+    EXPECT_EQ(ui.Click("AddFive"), engine::PointerResult::Done);
     EXPECT_EQ(score.total, 10);
     ui.Click("Rename");
     EXPECT_EQ(score.title, "MONSTER");

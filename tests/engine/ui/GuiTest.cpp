@@ -6,7 +6,7 @@
 
 namespace {
 
-using engine::DrawKind;
+using engine::UiDrawKind;
 using engine::Gui;
 using engine::GuiStyle;
 using test::ExpectRect;
@@ -48,21 +48,21 @@ protected:
 TEST_F(ImmediateMode, AreasScrollViewsAndLabelsAreRecordedOnTopInScreenSpace) {
     MakeCanvas().AddComponent<engine::Image>(); // a full-screen canvas image beneath
     log.lines = {"[00:00:01] <color=#FFFF00>ready</color>", "[00:00:02] loaded"};
-    engine::DrawList list = ui.Gather();
+    engine::UiDrawList list = ui.Gather();
     ASSERT_EQ(list.items.size(), 4u);
     EXPECT_EQ(list.items[0].name, "Canvas") << "canvases first, the immediate-mode pass on top";
 
     // On 1080 x 1920 the box is 378 x 672 at (10, 10) from the top left.
-    const engine::DrawItem& box = list.items[1];
-    EXPECT_EQ(box.kind, DrawKind::Quad);
+    const engine::UiDrawItem& box = list.items[1];
+    EXPECT_EQ(box.kind, UiDrawKind::Quad);
     EXPECT_EQ(box.color, glm::vec4(0.1f, 0.1f, 0.1f, 0.75f));
     ExpectRect(box.bounds, {10, 1920 - 10 - 672, 378, 672});
 
     // Labels are 32 px text, 38.4 px a line, stacked from the padded top left, clipped to
     // the scroll view.
-    const engine::DrawItem& first = list.items[2];
-    const engine::DrawItem& second = list.items[3];
-    EXPECT_EQ(first.kind, DrawKind::Text);
+    const engine::UiDrawItem& first = list.items[2];
+    const engine::UiDrawItem& second = list.items[3];
+    EXPECT_EQ(first.kind, UiDrawKind::Text);
     EXPECT_EQ(first.text, "[00:00:01] <color=#FFFF00>ready</color>");
     EXPECT_EQ(first.fontSize, 32);
     EXPECT_TRUE(first.wordWrap);
@@ -103,7 +103,7 @@ TEST_F(ImmediateMode, GroupsLeftOpenAreClosedWithAWarning) {
     engine::LogCapture capture;
     log.lines = {"one"};
     log.leaveOpen = true;
-    engine::DrawList list = ui.Gather();
+    engine::UiDrawList list = ui.Gather();
     EXPECT_EQ(list.items.size(), 2u);
     EXPECT_TRUE(capture.Contains("left 2 area(s) or scroll view(s) open"));
 }

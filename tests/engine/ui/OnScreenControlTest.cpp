@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DirectionPad.h"
 #include "engine/ui/OnScreenStick.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-using engine::StickSide;
 using test::ExpectNear;
 
 // A stick whose base (200 x 200, range 100) is centred at (200, 200) of a 1000 x 1000 screen.
@@ -22,16 +22,16 @@ protected:
         stick->movementRange = 100;
         knob = &Box("Knob", base.gameObject(), {0, 0}, {80, 80}).gameObject();
         stick->knob = knob->GetComponent<engine::RectTransform>();
-        ui.SetStickFeed([this](StickSide side, glm::vec2 v) { fed.push_back({side, v}); });
     }
 
+    // What the avatar reads: the active device's left stick.
+    glm::vec2 LeftStick() { return engine::InputService::Of(world).device().leftStick; }
     glm::vec2 BaseCentre() const { return engine::UiService::ScreenCenter(stick->gameObject()); }
     glm::vec2 KnobOffset() const { return knob->GetComponent<engine::RectTransform>()->anchoredPosition(); }
 
     engine::GameObject* canvas;
     engine::OnScreenStick* stick;
     engine::GameObject* knob;
-    std::vector<std::pair<StickSide, glm::vec2>> fed;
 };
 
 TEST_F(Controls, AStickDragGivesTheLeftStickClampedToTheUnitCircle) {
@@ -39,30 +39,36 @@ TEST_F(Controls, AStickDragGivesTheLeftStickClampedToTheUnitCircle) {
         SCOPED_TRACE(draggable ? "draggable" : "fixed");
         stick->draggable = draggable;
         ui.PointerDown(1, {200, 200});
-        ExpectNear(ui.stick(StickSide::Left), {0, 0});
+        ExpectNear(LeftStick(), {0, 0});
         ui.PointerMove(1, {250, 200}); // half the range, at once: no drag threshold
-        ExpectNear(ui.stick(StickSide::Left), {0.5f, 0});
+        ExpectNear(LeftStick(), {0.5f, 0});
         ExpectNear(KnobOffset(), {50, 0});
 
         ui.PointerMove(1, {500, 600}); // 500 away, towards (0.6, 0.8)
-        ExpectNear(ui.stick(StickSide::Left), {0.6f, 0.8f});
+        ExpectNear(LeftStick(), {0.6f, 0.8f});
         EXPECT_NEAR(glm::length(stick->value()), 1.0f, 1e-5f);
         ExpectNear(KnobOffset(), {60, 80});
         // With the option the base is pulled along to keep the finger at the range's edge.
         ExpectNear(BaseCentre(), draggable ? glm::vec2(440, 520) : glm::vec2(200, 200));
 
         ui.PointerMove(1, BaseCentre() + glm::vec2(-50, 0));
-        ExpectNear(ui.stick(StickSide::Left), {-0.5f, 0});
+        ExpectNear(LeftStick(), {-0.5f, 0});
 
         ui.PointerUp(1, BaseCentre());
-        ExpectNear(ui.stick(StickSide::Left), {0, 0});
+        ExpectNear(LeftStick(), {0, 0});
         ExpectNear(KnobOffset(), {0, 0});
         ExpectNear(BaseCentre(), {200, 200}); // the base goes back to its place
-        ASSERT_FALSE(fed.empty());
-        EXPECT_EQ(fed.back().first, StickSide::Left);
-        ExpectNear(fed.back().second, {0, 0});
-        fed.clear();
     }
+}
+
+TEST_F(Controls, AStickCanFeedTheRightStick) {
+    stick->stick = engine::StickSide::Right;
+    ui.PointerDown(1, {200, 200});
+    ui.PointerMove(1, {200, 150});
+    ExpectNear(engine::InputService::Of(world).device().rightStick, {0, -0.5f});
+    ExpectNear(LeftStick(), {0, 0});
+    ui.PointerUp(1, {200, 150});
+    ExpectNear(engine::InputService::Of(world).device().rightStick, {0, 0});
 }
 
 TEST_F(Controls, TheRangeIsInCanvasUnits) {
@@ -72,7 +78,7 @@ TEST_F(Controls, TheRangeIsInCanvasUnits) {
     ui.SetScreenSize({500, 500}); // half scale: the base's centre at (100, 100), 50 px of range
     ui.PointerDown(1, {100, 100});
     ui.PointerMove(1, {100, 125});
-    ExpectNear(ui.stick(StickSide::Left), {0, 0.5f});
+    ExpectNear(LeftStick(), {0, 0.5f});
     ui.PointerUp(1, {100, 125});
 }
 
@@ -85,18 +91,18 @@ TEST_F(Controls, OneFingerHoldsTheStickWhileAnotherTapsAndHidingItCentresIt) {
     ui.PointerMove(1, {200, 300});
     ui.PointerDown(2, {210, 210}); // a second finger on the stick is ignored
     ui.PointerMove(2, {100, 210});
-    ExpectNear(ui.stick(StickSide::Left), {0, 1});
+    ExpectNear(LeftStick(), {0, 1});
     ui.PointerUp(2, {100, 210});
-    ExpectNear(ui.stick(StickSide::Left), {0, 1});
+    ExpectNear(LeftStick(), {0, 1});
     ui.Tap({800, 200}, 3);
     EXPECT_EQ(jumps, 1);
-    ExpectNear(ui.stick(StickSide::Left), {0, 1});
+    ExpectNear(LeftStick(), {0, 1});
 
     stick->gameObject().SetActive(false); // the control scheme switched while held
-    ExpectNear(ui.stick(StickSide::Left), {0, 0});
+    ExpectNear(LeftStick(), {0, 0});
     EXPECT_FALSE(stick->IsHeld());
     ui.PointerUp(1, {200, 300});
-    ExpectNear(ui.stick(StickSide::Left), {0, 0});
+    ExpectNear(LeftStick(), {0, 0});
 }
 
 TEST_F(Controls, TheDirectionPadGivesOneOfEightDirections) {
@@ -115,18 +121,18 @@ TEST_F(Controls, TheDirectionPadGivesOneOfEightDirections) {
         SCOPED_TRACE(testing::Message() << "at (" << c.offset.x << ", " << c.offset.y << ")");
         ui.PointerDown(1, glm::vec2(500, 500) + c.offset);
         ExpectNear(pad.value(), c.expected);
-        ExpectNear(ui.stick(StickSide::Left), c.expected);
+        ExpectNear(LeftStick(), c.expected);
         ui.PointerUp(1, glm::vec2(500, 500) + c.offset);
-        ExpectNear(ui.stick(StickSide::Left), {0, 0});
+        ExpectNear(LeftStick(), {0, 0});
     }
     // Sliding the finger moves between regions, even off the pad.
     ui.PointerDown(1, {620, 500});
     ui.PointerMove(1, {520, 640});
-    ExpectNear(ui.stick(StickSide::Left), {0, 1});
+    ExpectNear(LeftStick(), {0, 1});
     ui.PointerMove(1, {300, 700});
-    ExpectNear(ui.stick(StickSide::Left), {-d, d});
+    ExpectNear(LeftStick(), {-d, d});
     ui.PointerUp(1, {300, 700});
-    ExpectNear(ui.stick(StickSide::Left), {0, 0});
+    ExpectNear(LeftStick(), {0, 0});
 }
 
 } // namespace

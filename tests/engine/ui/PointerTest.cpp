@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -113,7 +114,7 @@ TEST_F(Pointers, DrawOrderFollowsSiblingsChildrenAndCanvasSorting) {
     EXPECT_EQ(ui.Raycast(Centre(back)), &child.gameObject()) << "under the canvas it was lifted from";
 
     Lines order;
-    for (const engine::DrawItem& item : ui.Gather().items) order.push_back(item.name);
+    for (const engine::UiDrawItem& item : ui.Gather().items) order.push_back(item.name);
     EXPECT_EQ(order, (Lines{"Lifted", "Play", "Label", "Quit", "Label", "Back", "Child", "Front", "Cover"}));
 }
 
@@ -181,21 +182,41 @@ TEST_F(Pointers, HandlersHearDownUpClickAndDragsBubblingFromChildren) {
 }
 
 TEST_F(Pointers, ClickingByNameTapsTheObjectAsAPlayerWould) {
-    EXPECT_EQ(ui.Click("Play"), engine::ClickResult::Clicked);
+    EXPECT_EQ(ui.Click("Play"), engine::PointerResult::Done);
     EXPECT_EQ(clicks, Lines{"Play"});
-    EXPECT_EQ(ui.Click("Nowhere"), engine::ClickResult::NotFound);
-    EXPECT_EQ(ui.Click("Canvas"), engine::ClickResult::NotClickable);
+    EXPECT_EQ(ui.Click("Nowhere"), engine::PointerResult::NotFound);
+    EXPECT_EQ(ui.Click("Canvas"), engine::PointerResult::NoHandler);
 
     quit->interactable = false;
-    EXPECT_EQ(ui.Click("Quit"), engine::ClickResult::NotInteractable);
+    EXPECT_EQ(ui.Click("Quit"), engine::PointerResult::NotInteractable);
     quit->gameObject().SetActive(false);
-    EXPECT_EQ(ui.Click("Quit"), engine::ClickResult::Inactive);
+    EXPECT_EQ(ui.Click("Quit"), engine::PointerResult::Inactive);
 
     engine::Image& dim = Box("Dim", canvas, {0, 0}, {1080, 1920});
-    EXPECT_EQ(ui.Click("Play"), engine::ClickResult::Blocked);
+    EXPECT_EQ(ui.Click("Play"), engine::PointerResult::Blocked);
     dim.raycastTarget = false;
-    EXPECT_EQ(ui.Click("Play"), engine::ClickResult::Clicked);
+    EXPECT_EQ(ui.Click("Play"), engine::PointerResult::Done);
     EXPECT_EQ(clicks, (Lines{"Play", "Play"}));
+}
+
+TEST_F(Pointers, InputScriptsClickPressAndReleaseObjectsByName) {
+    quit->gameObject().SetName("Quit Button");
+    Box("Hidden", canvas, {0, 600}, {100, 100}).gameObject().SetActive(false);
+    std::string error;
+    auto script = engine::InputScript::Parse(
+        "0.0 click Play\n"
+        "0.1 click Hidden\n"
+        "0.2 press \"Quit Button\"\n"
+        "0.3 release \"Quit Button\"\n"
+        "0.4 click Nowhere\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    engine::LogCapture log;
+    engine::InputScriptPlayer player(world, *script);
+    while (!player.finished()) player.Step(engine::TicksPerFrame(60));
+    EXPECT_EQ(clicks, (Lines{"Play", "Quit"})) << "a press and a release over one button click it";
+    EXPECT_TRUE(log.Contains("\"Hidden\" not active"));
+    EXPECT_TRUE(log.Contains("no object named \"Nowhere\""));
 }
 
 } // namespace

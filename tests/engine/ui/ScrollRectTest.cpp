@@ -96,7 +96,7 @@ TEST_F(Scrolling, ADragOverAButtonScrollsInsteadOfClickingAndHiddenItemsTakeNoth
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 50.0f / 400.0f, 1e-4f);
 
     scroll->SetNormalizedPosition({1, 0.5f}); // the item is out of view, left of x 400
-    EXPECT_EQ(ui.Click("Item"), engine::ClickResult::Blocked) << "its centre lies outside the mask";
+    EXPECT_EQ(ui.Click("Item"), engine::PointerResult::Blocked) << "its centre lies outside the mask";
     EXPECT_EQ(clicks, 1);
 }
 

@@ -86,9 +86,9 @@ TEST_F(Widgets, FillAmountStaysWithinZeroAndOne) {
         EXPECT_FLOAT_EQ(ring.fillAmount(), expected) << set;
     }
     ring.SetFillAmount(0.25f);
-    engine::DrawList list = ui.Gather();
+    engine::UiDrawList list = ui.Gather();
     ASSERT_EQ(list.items.size(), 1u);
-    EXPECT_EQ(list.items[0].kind, engine::DrawKind::Fill);
+    EXPECT_EQ(list.items[0].kind, engine::UiDrawKind::Fill);
     EXPECT_EQ(list.items[0].fillMethod, engine::FillMethod::Radial360);
     EXPECT_FLOAT_EQ(list.items[0].fillAmount, 0.25f);
 }
@@ -105,24 +105,24 @@ TEST_F(Widgets, TheDrawListGivesEachGraphicItsCornersColourAndClip) {
     label.alignment = engine::TextAlignment::MiddleCenter;
     icon.transform().SetLocalEulerAngles({0, 0, 90});
 
-    engine::DrawList list = ui.Gather();
+    engine::UiDrawList list = ui.Gather();
     ASSERT_EQ(list.items.size(), 3u);
     EXPECT_EQ(list.screenSize, glm::vec2(1080, 1920));
-    const engine::DrawItem& box = list.items[0];
-    EXPECT_EQ(box.kind, engine::DrawKind::Quad);
+    const engine::UiDrawItem& box = list.items[0];
+    EXPECT_EQ(box.kind, engine::UiDrawKind::Quad);
     EXPECT_EQ(box.color, glm::vec4(0.1f, 0.1f, 0.1f, 0.75f));
     ExpectRect(box.bounds, {440, 910, 200, 100});
     EXPECT_FALSE(box.clip) << "a mask clips what lies inside it, not itself";
 
-    const engine::DrawItem& coin = list.items[1];
-    EXPECT_EQ(coin.kind, engine::DrawKind::Image);
+    const engine::UiDrawItem& coin = list.items[1];
+    EXPECT_EQ(coin.kind, engine::UiDrawKind::Image);
     EXPECT_EQ(coin.sprite, "coin");
     test::ExpectNear(coin.corners[0], {650, 940}); // turned a quarter: bottom left at (+20, -20)
     ASSERT_TRUE(coin.clip);
     ExpectRect(*coin.clip, {440, 910, 200, 100});
 
-    const engine::DrawItem& text = list.items[2];
-    EXPECT_EQ(text.kind, engine::DrawKind::Text);
+    const engine::UiDrawItem& text = list.items[2];
+    EXPECT_EQ(text.kind, engine::UiDrawKind::Text);
     EXPECT_EQ(text.text, "<color=#FF0000>GOLD</color> 12") << "colour tags stay verbatim";
     EXPECT_EQ(text.fontSize, 32);
     EXPECT_EQ(text.alignment, engine::TextAlignment::MiddleCenter);

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class DrawKind {
+enum class UiDrawKind {
     Quad,  // a plain coloured quad (an image without a sprite, an immediate-mode box)
     Image, // a sprite stretched over the quad
     Fill,  // a filled image: the sprite (or colour) over `fillAmount` of the quad
@@ -20,8 +20,8 @@ enum class DrawKind {
 };
 
 // One thing to draw. Positions are screen pixels, origin bottom left, y up.
-struct DrawItem {
-    DrawKind kind = DrawKind::Quad;
+struct UiDrawItem {
+    UiDrawKind kind = UiDrawKind::Quad;
     std::string name;                  // the object that made it; empty for immediate-mode items
     std::array<glm::vec2, 4> corners{}; // bottom left, top left, top right, bottom right
     Rect bounds;                       // the corners' enclosing rectangle
@@ -42,9 +42,9 @@ struct DrawItem {
 };
 
 // What the frontend draws for one frame, back to front.
-struct DrawList {
+struct UiDrawList {
     glm::vec2 screenSize{0.0f};
-    std::vector<DrawItem> items;
+    std::vector<UiDrawItem> items;
 };
 
 } // namespace engine
