@@ -7,13 +7,23 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/frontend/Frontend.h"
+#include "engine/input/InputScript.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiService.h"
+#include "engine/ui/UiTypes.h"
 
 namespace app {
 
 namespace {
-void RegisterAllTypes() { RegisterDemoTypes(); }
+void RegisterAllTypes() {
+    engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    engine::UiService::InstallScriptActions();
+    RegisterDemoTypes();
+}
 
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
@@ -53,13 +63,42 @@ bool Game::Start() {
     return world_->LoadSceneNow(startScene_);
 }
 
+bool Game::LoadInputScript() {
+    if (options_.inputScript.empty()) return true;
+    std::string error;
+    auto script = engine::InputScript::Load(options_.inputScript, error);
+    if (!script) {
+        engine::Log::Error(error);
+        return false;
+    }
+    script_ = std::make_unique<engine::InputScriptPlayer>(*world_, std::move(*script));
+    return true;
+}
+
 void Game::RunHeadless() {
     engine::World& w = *world_;
     const engine::Ticks limit = options_.seconds ? engine::TicksFromSeconds(*options_.seconds) : -1;
     while (!w.quitRequested() && (limit < 0 || w.time().unscaledTime < limit)) {
         int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
-        w.Step(engine::TicksPerFrame(fps));
+        if (script_) script_->Step(engine::TicksPerFrame(fps));
+        else w.Step(engine::TicksPerFrame(fps));
     }
+}
+
+WindowRun Game::RunWindow() {
+    std::string error;
+    auto frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
+    if (!frontend) {
+        engine::Log::Error("no window: " + error);
+        return WindowRun::NoWindow;
+    }
+    engine::FrontendRun run;
+    run.stopAfter = options_.seconds;
+    run.screenshotPath = options_.screenshot;
+    run.screenshotAt = options_.screenshotAt;
+    run.script = script_.get();
+    return frontend->Run(*world_, run) == engine::FrontendResult::ScreenshotFailed ? WindowRun::ScreenshotFailed
+                                                                                   : WindowRun::Done;
 }
 
 void Game::Shutdown() {

@@ -6,12 +6,15 @@
 #include <string>
 
 namespace engine {
+class InputScriptPlayer;
 class World;
 }
 
 namespace app {
 
-enum ExitCode { kExitDone = 0, kExitBadArguments = 2, kExitContentError = 3 };
+enum ExitCode { kExitDone = 0, kExitBadArguments = 2, kExitContentError = 3, kExitNoWindow = 4 };
+
+enum class WindowRun { Done, NoWindow, ScreenshotFailed };
 
 // Wires a world with every component type, the content folder and the saved game, and runs it.
 class Game {
@@ -21,8 +24,14 @@ public:
 
     // Loads the start scene; false (with the reason logged) when the content is bad.
     bool Start();
+    // Reads the --input script, if any; false (with the file and line logged) when it is bad.
+    bool LoadInputScript();
     // Runs headless at a fixed step until --seconds of game time have passed or the game quits.
     void RunHeadless();
+    // Opens the window and plays until it is closed, the game quits, --seconds have passed or
+    // the --screenshot is written. NoWindow (with the reason logged) when no window opens:
+    // no display, or no OpenGL 3.3.
+    WindowRun RunWindow();
     // Flushes what is unsaved.
     void Shutdown();
 
@@ -31,6 +40,7 @@ public:
 private:
     Options options_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::InputScriptPlayer> script_;
     std::string startScene_;
 };
 

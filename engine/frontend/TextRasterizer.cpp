@@ -127,6 +127,11 @@ glm::vec2 TextRasterizer::Measure(std::string_view text, int fontSize, float wra
     return glm::vec2(Layout(text, fontSize, wrapWidth).size);
 }
 
+int TextRasterizer::LineHeight(int fontSize) {
+    TTF_Font* font = Font(fontSize);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
 RgbaImage TextRasterizer::Render(std::string_view text, int fontSize, float wrapWidth, glm::vec4 baseColour, LineAlign align) {
     const TextLayout layout = Layout(text, fontSize, wrapWidth, baseColour);
     RgbaImage image(std::max(layout.size.x, 1), std::max(layout.size.y, 1));

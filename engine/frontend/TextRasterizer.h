@@ -48,6 +48,8 @@ public:
     // wrapWidth 0 or less: no wrapping.
     TextLayout Layout(std::string_view text, int fontSize, float wrapWidth, glm::vec4 baseColour = glm::vec4(1.0f));
     glm::vec2 Measure(std::string_view text, int fontSize, float wrapWidth);
+    // Pixels from one line to the next at a size.
+    int LineHeight(int fontSize);
     // The label drawn on a transparent picture as large as its layout, each line aligned.
     RgbaImage Render(std::string_view text, int fontSize, float wrapWidth, glm::vec4 baseColour, LineAlign align);
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Ticks.h"
+#include "engine/frontend/FramePacer.h"
+#include "engine/frontend/Window.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class InputScriptPlayer;
+class InterfaceDrawer;
+class SceneDrawer;
+class SpriteLibrary;
+class TextCache;
+class TextRasterizer;
+class World;
+
+// How a window run goes.
+struct FrontendRun {
+    std::optional<double> stopAfter;       // seconds of game time (unscaled)
+    std::string screenshotPath;            // write the frame at screenshotAt, then stop
+    std::optional<double> screenshotAt;
+    InputScriptPlayer* script = nullptr;   // drives the run alongside the keyboard and mouse
+};
+
+enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
+
+// The desktop frontend: a window that shows a world and feeds it the player's keyboard and
+// mouse. Each frame it reads the window's events, steps the world, draws the world's scene
+// and then its interface, and paces itself to the world's target frame rate.
+//
+// Keys and mouse buttons go to the world's input bindings; the left button also presses,
+// drags and releases interface elements, so on-screen sticks and buttons work with a mouse.
+// Losing the window's focus pauses the application until it comes back, and F9 pauses and
+// resumes it by hand; closing the window asks the world to quit.
+//
+// A run with a screenshot or an input script steps at a fixed 1/targetFrameRate and ignores
+// the focus, so it comes out the same on any machine, however slow its drawing; a screenshot
+// run also skips the pacing.
+class Frontend {
+public:
+    // The open frontend, or none with the reason in error.
+    static std::unique_ptr<Frontend> Open(const WindowConfig& config, std::string& error);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    FrontendResult Run(World& world, const FrontendRun& run);
+
+    // One frame by hand, at a fixed real step (tests): events, step, draw, no swap or pacing.
+    void Frame(World& world, Ticks realStep, InputScriptPlayer* script = nullptr);
+    // The frame drawn last, as shown.
+    RgbaImage Capture() const { return window_->ReadPixels(); }
+    Window& window() { return *window_; }
+
+    bool fixedStepRun() const { return fixedStep_; }
+
+private:
+    Frontend();
+    void PollEvents(World& world);
+    void Draw(World& world);
+    void UpdatePause(World& world);
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<TextRasterizer> rasterizer_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<SceneDrawer> scene_;
+    std::unique_ptr<InterfaceDrawer> interface_;
+    FramePacer pacer_;
+    bool fixedStep_ = false;
+    bool focusPaused_ = false;
+    bool handPaused_ = false;
+    bool leftDown_ = false;
+};
+
+} // namespace engine
