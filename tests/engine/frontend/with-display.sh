@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# with-display.sh COMMAND...: runs a window test on a virtual X display with Mesa's software
+# OpenGL, so it runs the same on a desktop, a server and CI. Exits 77 (skipped) when the
+# virtual display cannot be had.
+set -euo pipefail
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "SKIPPED: xvfb-run is not installed (scripts/setup installs xvfb and xauth)"
+  exit 77
+fi
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER=dummy
+# Mesa, X and SDL keep some allocations until exit; the sanitizer build should not call them leaks.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/display-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
