@@ -1,13 +1,34 @@
 #include "engine/frontend/Window.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <epoxy/gl.h>
 
 namespace engine {
 
+namespace {
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+} // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& error) {
+    // Without a display SDL falls back to drawing off screen, which would leave a player
+    // looking at nothing; that driver serves only when asked for by name.
+    const bool driverChosen = Set("SDL_VIDEODRIVER");
+    if (!driverChosen && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+        error = "no display (DISPLAY is not set)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display (only SDL's " + driver + " driver started)";
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());

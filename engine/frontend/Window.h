@@ -21,7 +21,8 @@ struct WindowConfig {
 // destructor) shuts the video side of SDL down again.
 class Window {
 public:
-    // The open window, or none with the reason in error (no display, no GL 3.3).
+    // The open window, or none with the reason in error (no display, no GL 3.3). Drawing
+    // without a display (SDL's offscreen driver) happens only when SDL_VIDEODRIVER asks for it.
     static std::unique_ptr<Window> Open(const WindowConfig& config, std::string& error);
     ~Window();
     Window(const Window&) = delete;
