@@ -9,11 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
-#include "engine/prefs/FilePrefsBackend.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/prefs/FilePrefsBackend.h"
+#include "engine/sdk/SimulatedSdks.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 
@@ -21,7 +21,6 @@ namespace {
 void RegisterAllTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
-    engine::UiService::InstallScriptActions();
     RegisterDemoTypes();
 }
 
@@ -41,6 +40,16 @@ Game::Game(Options options) : options_(std::move(options)) {
     RegisterAllTypes();
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(engine::LoadSceneFile);
+
+    // Full-screen ad cards and consent dialogs close by themselves when nobody can press them.
+    engine::sdk::SimulationSettings sdkSettings;
+    sdkSettings.cardCountdown = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/cardCountdownSeconds", 5));
+    if (options_.headless) {
+        sdkSettings.autoCloseCardsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessCloseCardsAfterSeconds", 6));
+        sdkSettings.autoAnswerDialogsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessAnswerDialogsAfterSeconds", 1));
+    }
+    sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), sdkSettings);
+    sdks_->InstallInto(*world_);
     // Every frame that changed a preference ends with it on disk.
     world_->AddPhaseHook(engine::FramePhase::EndOfFrame, [] {
         if (engine::PlayerPrefs::Store().IsDirty() && !engine::PlayerPrefs::Store().Flush())
@@ -52,16 +61,6 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() = default;
-
-bool Game::Start() {
-    std::string error;
-    startScene_ = options_.scene.empty() ? StartSceneFromSettings(error) : options_.scene;
-    if (startScene_.empty()) {
-        engine::Log::Error(error);
-        return false;
-    }
-    return world_->LoadSceneNow(startScene_);
-}
 
 bool Game::LoadInputScript() {
     if (options_.inputScript.empty()) return true;
@@ -75,13 +74,22 @@ bool Game::LoadInputScript() {
     return true;
 }
 
+bool Game::Start() {
+    std::string error;
+    startScene_ = options_.scene.empty() ? StartSceneFromSettings(error) : options_.scene;
+    if (startScene_.empty()) {
+        engine::Log::Error(error);
+        return false;
+    }
+    return world_->LoadSceneNow(startScene_);
+}
+
 void Game::RunHeadless() {
     engine::World& w = *world_;
     const engine::Ticks limit = options_.seconds ? engine::TicksFromSeconds(*options_.seconds) : -1;
     while (!w.quitRequested() && (limit < 0 || w.time().unscaledTime < limit)) {
         int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
-        if (script_) script_->Step(engine::TicksPerFrame(fps));
-        else w.Step(engine::TicksPerFrame(fps));
+        Step(engine::TicksPerFrame(fps));
     }
 }
 
@@ -96,9 +104,16 @@ WindowRun Game::RunWindow() {
     run.stopAfter = options_.seconds;
     run.screenshotPath = options_.screenshot;
     run.screenshotAt = options_.screenshotAt;
-    run.script = script_.get();
+    run.fixedStep = !options_.screenshot.empty() || script_;
+    run.step = [this](engine::Ticks realStep) { Step(realStep); };
     return frontend->Run(*world_, run) == engine::FrontendResult::ScreenshotFailed ? WindowRun::ScreenshotFailed
                                                                                    : WindowRun::Done;
+}
+
+void Game::Step(engine::Ticks realStep) {
+    sdks_->Advance(realStep);
+    if (script_ && !world_->applicationPaused()) script_->ApplyDue(world_->time().unscaledTime + realStep);
+    world_->Step(realStep);
 }
 
 void Game::Shutdown() {

@@ -2,13 +2,18 @@
 
 #include "Options.h"
 
+#include "engine/core/Ticks.h"
+
 #include <memory>
 #include <string>
 
 namespace engine {
 class InputScriptPlayer;
 class World;
+namespace sdk {
+class SimulatedSdks;
 }
+} // namespace engine
 
 namespace app {
 
@@ -22,10 +27,10 @@ public:
     explicit Game(Options options);
     ~Game();
 
+    // Loads the input script, if any; false (with the reason logged) when it cannot be read.
+    bool LoadInputScript();
     // Loads the start scene; false (with the reason logged) when the content is bad.
     bool Start();
-    // Reads the --input script, if any; false (with the file and line logged) when it is bad.
-    bool LoadInputScript();
     // Runs headless at a fixed step until --seconds of game time have passed or the game quits.
     void RunHeadless();
     // Opens the window and plays until it is closed, the game quits, --seconds have passed or
@@ -36,10 +41,14 @@ public:
     void Shutdown();
 
     engine::World& world() { return *world_; }
+    engine::sdk::SimulatedSdks& sdks() { return *sdks_; }
+    // One frame: the SDKs' real clock first (it runs while the application is paused), then the world.
+    void Step(engine::Ticks realStep);
 
 private:
     Options options_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::sdk::SimulatedSdks> sdks_;
     std::unique_ptr<engine::InputScriptPlayer> script_;
     std::string startScene_;
 };

@@ -9,7 +9,6 @@
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/frontend/TextCache.h"
 #include "engine/frontend/TextRasterizer.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/InputService.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/UiService.h"
@@ -132,20 +131,20 @@ void Frontend::Draw(World& world) {
     texts_->EndFrame();
 }
 
-void Frontend::Frame(World& world, Ticks realStep, InputScriptPlayer* script) {
+void Frontend::Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step) {
     PollEvents(world);
     if (world.quitRequested()) return;
     const glm::ivec2 size = window_->drawableSize();
     Device::Current().SetScreenSize(size.x, size.y);
     interface_->Prepare(world, size);
-    if (script) script->Step(realStep);
+    if (step) step(realStep);
     else world.Step(realStep);
     Draw(world);
 }
 
 FrontendResult Frontend::Run(World& world, const FrontendRun& run) {
     const bool screenshot = !run.screenshotPath.empty() && run.screenshotAt;
-    fixedStep_ = screenshot || run.script;
+    fixedStep_ = run.fixedStep || screenshot;
     const Ticks stopAt = run.stopAfter ? TicksFromSeconds(*run.stopAfter) : -1;
     const Ticks shotAt = screenshot ? TicksFromSeconds(*run.screenshotAt) : -1;
     double last = Now();
@@ -157,7 +156,7 @@ FrontendResult Frontend::Run(World& world, const FrontendRun& run) {
             step = TicksFromSeconds(std::clamp(now - last, 0.0, kLongestStep));
             last = now;
         }
-        Frame(world, step, run.script);
+        Frame(world, step, run.step);
 
         if (screenshot && world.time().unscaledTime >= shotAt) {
             std::string error;

@@ -4,13 +4,13 @@
 #include "engine/frontend/FramePacer.h"
 #include "engine/frontend/Window.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 
-class InputScriptPlayer;
 class InterfaceDrawer;
 class SceneDrawer;
 class SpriteLibrary;
@@ -20,10 +20,15 @@ class World;
 
 // How a window run goes.
 struct FrontendRun {
-    std::optional<double> stopAfter;       // seconds of game time (unscaled)
-    std::string screenshotPath;            // write the frame at screenshotAt, then stop
+    std::optional<double> stopAfter;  // seconds of game time (unscaled)
+    std::string screenshotPath;       // write the frame at screenshotAt, then stop
     std::optional<double> screenshotAt;
-    InputScriptPlayer* script = nullptr;   // drives the run alongside the keyboard and mouse
+    // Steps of 1/targetFrameRate instead of the real time between frames, and no pausing on
+    // focus changes, so the run comes out the same on any machine (scripted runs).
+    bool fixedStep = false;
+    // Runs one frame of the game (the app's SDK clocks, input script and world); none: the
+    // world's own Step.
+    std::function<void(Ticks)> step;
 };
 
 enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
@@ -37,9 +42,9 @@ enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
 // Losing the window's focus pauses the application until it comes back, and F9 pauses and
 // resumes it by hand; closing the window asks the world to quit.
 //
-// A run with a screenshot or an input script steps at a fixed 1/targetFrameRate and ignores
-// the focus, so it comes out the same on any machine, however slow its drawing; a screenshot
-// run also skips the pacing.
+// A fixed-step run (screenshots, input scripts) ignores the focus and steps by the target
+// frame rate, so it comes out the same however slow the drawing; a screenshot run also
+// skips the pacing.
 class Frontend {
 public:
     // The open frontend, or none with the reason in error.
@@ -50,8 +55,8 @@ public:
 
     FrontendResult Run(World& world, const FrontendRun& run);
 
-    // One frame by hand, at a fixed real step (tests): events, step, draw, no swap or pacing.
-    void Frame(World& world, Ticks realStep, InputScriptPlayer* script = nullptr);
+    // One frame by hand (tests): events, step, draw; no swap or pacing.
+    void Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step = {});
     // The frame drawn last, as shown.
     RgbaImage Capture() const { return window_->ReadPixels(); }
     Window& window() { return *window_; }

@@ -76,40 +76,25 @@ glm::vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
-    Resolve();
-    anchored_ = v;
-    Resolve();
+    Change([&] { anchored_ = v; });
 }
-
 void RectTransform::SetAnchorMin(glm::vec2 v) {
-    Resolve();
-    anchorMin_ = v;
-    Resolve();
+    Change([&] { anchorMin_ = v; });
 }
-
 void RectTransform::SetAnchorMax(glm::vec2 v) {
-    Resolve();
-    anchorMax_ = v;
-    Resolve();
+    Change([&] { anchorMax_ = v; });
 }
-
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    Resolve();
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Resolve();
+    Change([&] {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    });
 }
-
 void RectTransform::SetPivot(glm::vec2 v) {
-    Resolve();
-    pivot_ = v;
-    Resolve();
+    Change([&] { pivot_ = v; });
 }
-
 void RectTransform::SetSizeDelta(glm::vec2 v) {
-    Resolve();
-    sizeDelta_ = v;
-    Resolve();
+    Change([&] { sizeDelta_ = v; });
 }
 
 Rect RectTransform::rect() const { return Resolve(); }

@@ -61,6 +61,14 @@ private:
 
     // Lays out the chain from the root down to this element.
     Rect Resolve() const;
+    // A change of the layout values: first a layout takes in any move of the Transform made
+    // since the last one, then a second places the element by the new values.
+    template <class F>
+    void Change(F&& change) {
+        Resolve();
+        change();
+        Resolve();
+    }
     Rect LayOutScreen(const Canvas& canvas) const;
 
     glm::vec2 anchorMin_{0.5f};

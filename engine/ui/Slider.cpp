@@ -83,7 +83,7 @@ void Slider::SetWholeNumbers(bool whole) {
 void Slider::OnCreate() {
     Selectable::OnCreate();
     if (max_ < min_)
-        Log::Warning("Slider \"" + gameObject().name() + "\": maxValue is below minValue; the value stays at the minimum");
+        Log::Warning("Slider \"" + gameObject().name() + "\": maxValue is below minValue; values are kept between the two");
     // Authored values may lie outside the authored range.
     value_ = Constrain(value_);
     UpdateVisuals();

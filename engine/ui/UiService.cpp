@@ -78,7 +78,15 @@ PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
     return control && !control->IsInteractable() ? PointerResult::NotInteractable : PointerResult::Done;
 }
 
-bool Went(PointerResult r) { return r == PointerResult::Done || r == PointerResult::NotInteractable; }
+// Acts at the centre of a found object when a pointer there reaches its handler.
+template <class H, class Act>
+PointerResult PointAt(UiService& ui, GameObject* object, PointerResult found, Act&& act) {
+    if (!object) return found;
+    glm::vec2 at;
+    PointerResult result = Reach<H>(ui, *object, at);
+    if (result == PointerResult::Done || result == PointerResult::NotInteractable) act(at);
+    return result;
+}
 
 } // namespace
 
@@ -174,6 +182,7 @@ void UiService::PointerMove(int pointer, glm::vec2 position) {
         if (past) state.clickable = false;
         beginning = drag && (past || !UsesThreshold(*drag));
         state.dragging = beginning;
+        if (beginning) state.clickable = false;
     }
     if (!state.dragging || !drag) return;
     PointerEvent e = EventFor(pointer, state, delta);
@@ -234,23 +243,15 @@ GameObject* UiService::FindActive(std::string_view name, PointerResult& result) 
 }
 
 PointerResult UiService::Click(std::string_view objectName) {
-    PointerResult result;
-    GameObject* object = FindActive(objectName, result);
-    if (!object) return result;
-    glm::vec2 at;
-    result = Reach<PointerClickHandler>(*this, *object, at);
-    if (Went(result)) Tap(at, kScriptPointer);
-    return result;
+    PointerResult found;
+    GameObject* object = FindActive(objectName, found);
+    return PointAt<PointerClickHandler>(*this, object, found, [this](glm::vec2 at) { Tap(at, kScriptPointer); });
 }
 
 PointerResult UiService::Press(std::string_view objectName) {
-    PointerResult result;
-    GameObject* object = FindActive(objectName, result);
-    if (!object) return result;
-    glm::vec2 at;
-    result = Reach<AnyHandler>(*this, *object, at);
-    if (Went(result)) PointerDown(kScriptPointer, at);
-    return result;
+    PointerResult found;
+    GameObject* object = FindActive(objectName, found);
+    return PointAt<AnyHandler>(*this, object, found, [this](glm::vec2 at) { PointerDown(kScriptPointer, at); });
 }
 
 PointerResult UiService::Release(std::string_view objectName) {

@@ -43,12 +43,12 @@ protected:
         ASSERT_TRUE(world.LoadSceneNow(scene)) << world.lastSceneError();
     }
 
-    // Builds a scene from text; gives the loader's refusal, or "" when it loaded.
+    // Builds a scene from text into the active scene, detached; gives the loader's refusal,
+    // or "" when it loaded.
     std::string Refusal(const std::string& text) {
-        engine::Scene scene("Inline");
         engine::LoadContext ctx("scenes/Inline.json");
         try {
-            engine::BuildSceneObjects(world, scene, engine::ParseContentJson(text, "scenes/Inline.json"), ctx);
+            engine::BuildSceneObjects(world, world.activeScene(), engine::ParseContentJson(text, "scenes/Inline.json"), ctx);
         } catch (const engine::ContentError& e) {
             return e.what();
         }
@@ -104,6 +104,25 @@ TEST_F(UiContent, BadInterfaceFieldsAreRefusedWithTheirPlaceNamed) {
                                                     {"name": "Widget", "components": [)" + c.components + "]}]}");
         for (const std::string& part : c.named) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
+}
+
+TEST_F(UiContent, UnusableValuesAreWarnedOfAndMadeSafe) {
+    engine::LogCapture log;
+    ASSERT_EQ(Refusal(R"({"objects": [{"name": "Menu", "components": [
+        {"type": "engine.Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [0, 1920]}], "children": [
+          {"name": "Volume", "components": [{"type": "engine.Slider", "minValue": 2, "maxValue": 1, "value": 5}]},
+          {"name": "Stick", "components": [{"type": "engine.OnScreenStick", "movementRange": 0}]}]}]})"),
+              "");
+    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.activeScene().roots())) world.Activate(*root);
+    EXPECT_TRUE(log.Contains("Canvas \"Menu\": referenceResolution must be above 0"));
+    EXPECT_TRUE(log.Contains("Slider \"Volume\": maxValue is below minValue"));
+    EXPECT_TRUE(log.Contains("OnScreenStick \"Stick\": movementRange must be above 0"));
+
+    EXPECT_FLOAT_EQ(world.FindObject("Menu")->GetComponent<engine::Canvas>()->ScaleFor({540, 960}), 1.0f);
+    EXPECT_FLOAT_EQ(world.FindObject("Volume")->GetComponent<engine::Slider>()->value(), 2.0f);
+    auto& stick = *world.FindObject("Stick")->GetComponent<engine::OnScreenStick>();
+    ui.Drag(engine::UiService::ScreenCenter(stick.gameObject()), {0, 0});
+    EXPECT_EQ(stick.value(), glm::vec2(0, 0));
 }
 
 TEST_F(UiContent, AMenuFromAContentFileDumpsAsItsGoldenText) {
