@@ -1,9 +1,11 @@
 #include "engine/frontend/Frontend.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/frontend/InterfaceDrawer.h"
 #include "engine/frontend/KeyMapping.h"
+#include "engine/frontend/MixerAudio.h"
 #include "engine/frontend/Png.h"
 #include "engine/frontend/SceneDrawer.h"
 #include "engine/frontend/SpriteLibrary.h"
@@ -49,6 +51,9 @@ std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string
     f->scene_ = std::make_unique<SceneDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
     f->interface_ = std::make_unique<InterfaceDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
     if (!f->scene_->Init(error) || !f->interface_->Init(error)) return nullptr;
+    std::string soundError;
+    f->audio_ = MixerAudio::Open(soundError);
+    if (!f->audio_) Log::Warning("no sound: " + soundError);
     Log::Info("window open: " + f->window_->Description());
     return f;
 }
@@ -132,6 +137,7 @@ void Frontend::Draw(World& world) {
 }
 
 void Frontend::Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step) {
+    if (audio_ && &AudioService::Of(world).backend() != audio_.get()) AudioService::Of(world).SetBackend(audio_);
     PollEvents(world);
     if (world.quitRequested()) return;
     const glm::ivec2 size = window_->drawableSize();

@@ -12,6 +12,7 @@
 namespace engine {
 
 class InterfaceDrawer;
+class MixerAudio;
 class SceneDrawer;
 class SpriteLibrary;
 class TextCache;
@@ -37,7 +38,8 @@ enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
 // mouse. Each frame it reads the window's events, steps the world, draws the world's scene
 // and then its interface, and paces itself to the world's target frame rate.
 //
-// Keys and mouse buttons go to the world's input bindings; the left button also presses,
+// Its sound output becomes the world's audio backend (on a silent device when the machine has
+// none). Keys and mouse buttons go to the world's input bindings; the left button also presses,
 // drags and releases interface elements, so on-screen sticks and buttons work with a mouse.
 // Losing the window's focus pauses the application until it comes back, and F9 pauses and
 // resumes it by hand; closing the window asks the world to quit.
@@ -60,6 +62,8 @@ public:
     // The frame drawn last, as shown.
     RgbaImage Capture() const { return window_->ReadPixels(); }
     Window& window() { return *window_; }
+    // None when not even a silent device could be had.
+    MixerAudio* audio() { return audio_.get(); }
 
     bool fixedStepRun() const { return fixedStep_; }
 
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<InterfaceDrawer> interface_;
+    std::shared_ptr<MixerAudio> audio_;
     FramePacer pacer_;
     bool fixedStep_ = false;
     bool focusPaused_ = false;
