@@ -9,7 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
@@ -19,6 +22,8 @@ namespace app {
 
 namespace {
 void RegisterAllTypes() {
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     RegisterDemoTypes();
@@ -38,6 +43,8 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
         dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); })));
     RegisterAllTypes();
+    std::string tweenError;
+    if (!engine::Tweens::ApplySettings(engine::Settings::Root(), tweenError)) engine::Log::Error("settings.json: " + tweenError);
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(engine::LoadSceneFile);
 

@@ -621,15 +621,15 @@ void World::RunRoutines() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Component::Invoke(std::string name, double delay, std::function<void()> call) {
-    InvokeRepeating(std::move(name), delay, 0.0, std::move(call));
+void Component::Invoke(std::string name, float delay, std::function<void()> call) {
+    InvokeRepeating(std::move(name), delay, 0.0f, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string name, double firstDelay, double period, std::function<void()> call) {
+void Component::InvokeRepeating(std::string name, float firstDelay, float period, std::function<void()> call) {
     if (destroyed_ || !call) return;
     World& w = world();
-    Ticks periodTicks = period > 0.0 ? std::max<Ticks>(TicksFromSeconds(period), 1) : 0;
-    w.invokes_.push_back({this, std::move(name), w.time_.time + std::max<Ticks>(TicksFromSeconds(firstDelay), 0),
+    Ticks periodTicks = period > 0.0f ? std::max<Ticks>(TicksFromFloatSeconds(period), 1) : 0;
+    w.invokes_.push_back({this, std::move(name), w.time_.time + std::max<Ticks>(TicksFromFloatSeconds(firstDelay), 0),
                           periodTicks, std::move(call), ++w.invokeSequence_});
 }
 
