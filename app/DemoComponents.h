@@ -15,6 +15,13 @@ public:
     void OnUpdate() override;
 };
 
+// Gives its object's walking character the keyboard and mouse bindings as its input actions:
+// movement (WASD or arrows), mouse look and Jump (Space).
+class KeyboardWalker : public engine::Component {
+public:
+    void OnCreate() override;
+};
+
 void RegisterDemoTypes();
 
 } // namespace app

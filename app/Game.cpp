@@ -2,6 +2,7 @@
 
 #include "DemoComponents.h"
 
+#include "engine/character/CharacterTypes.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
@@ -11,6 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTypes.h"
@@ -24,6 +26,8 @@ namespace {
 void RegisterAllTypes() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCharacterTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     RegisterDemoTypes();
