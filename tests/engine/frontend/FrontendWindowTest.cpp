@@ -1,13 +1,18 @@
 // Runs with a display: under scripts/test (and CI) through with-display.sh, which starts a
 // virtual X server with Mesa's software OpenGL.
 
+#include "DemoComponents.h"
+
+#include "engine/character/CharacterTypes.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/frontend/Png.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputService.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiTypes.h"
@@ -52,6 +57,9 @@ protected:
     static void SetUpTestSuite() {
         engine::RegisterRenderTypes();
         engine::RegisterUiTypes();
+        engine::RegisterPhysicsTypes();
+        engine::RegisterCharacterTypes();
+        app::RegisterDemoTypes();
     }
 
     void SetUp() override {
@@ -195,6 +203,35 @@ TEST_F(FrontendWindow, KeysReachTheBindings) {
     EXPECT_EQ(input.movement(), glm::vec2(-1.0f, 0.0f));
     EXPECT_FALSE(input.GetButtonDown("Jump"));
     EXPECT_TRUE(input.GetButton("Jump"));
+}
+
+// The walker stands on the ground; held keys walk it at 2 units a second.
+TEST_F(FrontendWindow, TheKeyboardWalksTheCharacter) {
+    engine::Transform& walker = world.FindObject("Walker")->transform();
+    Frames(10);  // settle on the ground
+    const glm::vec3 start = walker.position();
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+    Frames(30);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_W);
+    Frames(5);
+    const glm::vec3 walked = walker.position() - start;
+    EXPECT_NEAR(walked.z, 1.0f, 0.1f);
+    EXPECT_NEAR(walked.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(walked.y, 0.0f, 1e-3f);
+}
+
+TEST_F(FrontendWindow, AnInputScriptWalksTheCharacter) {
+    std::string error;
+    auto script = engine::InputScript::Parse("0.2 key down D\n0.7 key up D\n1.0 key down LeftArrow\n1.25 key up LeftArrow\n", error);
+    ASSERT_TRUE(script) << error;
+    engine::InputScriptPlayer player(world, std::move(*script));
+    engine::Transform& walker = world.FindObject("Walker")->transform();
+    const float x0 = walker.position().x;
+    for (int i = 0; i < 60; ++i) frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) { player.Step(step); });
+    EXPECT_NEAR(walker.position().x - x0, 1.0f, 0.1f) << "half a second to the right";
+    for (int i = 0; i < 30; ++i) frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) { player.Step(step); });
+    EXPECT_NEAR(walker.position().x - x0, 0.5f, 0.1f) << "then a quarter of a second back";
+    EXPECT_TRUE(player.finished());
 }
 
 TEST_F(FrontendWindow, FocusLossAndF9PauseAndResume) {
