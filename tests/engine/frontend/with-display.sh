@@ -9,6 +9,8 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_AUDIODRIVER=dummy
-# Mesa, X and SDL keep some allocations until exit; the sanitizer build should not call them leaks.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/display-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Mesa's software driver keeps allocations until exit and is unloaded before the leak check,
+# so its leaks cannot even be named: the sanitizer build checks everything but leaks here
+# (the frontend's tests without a display keep the leak check).
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
