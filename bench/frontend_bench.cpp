@@ -106,7 +106,6 @@ void BM_WindowFrame(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["drawn"] = 501;
 }
 BENCHMARK(BM_WindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 

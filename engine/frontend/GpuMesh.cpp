@@ -47,9 +47,24 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
     return *this;
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::AttachInstances(GLuint buffer) const {
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) attribute(3 + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    for (GLuint column = 0; column < 3; ++column) attribute(7 + column, 3, offsetof(MeshInstance, normal) + column * sizeof(glm::vec3));
+    attribute(10, 4, offsetof(MeshInstance, colour));
+    glBindVertexArray(0);
+}
+
+void GpuMesh::DrawInstances(GLsizei count) const {
+    glBindVertexArray(vao_);
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 } // namespace engine

@@ -22,9 +22,9 @@ struct MeshData {
 // a box 1 on each side; a sphere 1 across; a capsule and a cylinder 1 across and 2 high
 // along Y; a quad 1 x 1 in the XY plane facing -Z (towards a camera that looks along +Z).
 MeshData BuildBox();
-MeshData BuildSphere(int segments = 24, int rings = 16);
-MeshData BuildCapsule(int segments = 24, int capRings = 8);
-MeshData BuildCylinder(int segments = 24);
+MeshData BuildSphere(int segments = 16, int rings = 10);
+MeshData BuildCapsule(int segments = 16, int capRings = 4);
+MeshData BuildCylinder(int segments = 16);
 MeshData BuildQuad();
 
 } // namespace engine

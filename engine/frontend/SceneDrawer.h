@@ -17,9 +17,10 @@ class TextRasterizer;
 class World;
 
 // Draws a world's 3D scene from its draw list: the drawing camera's view cleared to the sky
-// (or the camera's colour), opaque meshes, then translucent ones, outlines around their
-// meshes, particles and world-space labels facing the camera. Without a camera only the sky
-// shows.
+// (or the camera's colour), opaque meshes, then translucent ones in list order, outlines
+// around their meshes, particles and world-space labels facing the camera. Without a camera
+// only the sky shows. Copies that share a mesh and a look are drawn in one instanced draw,
+// which is what keeps hundreds of objects cheap on a software renderer.
 class SceneDrawer {
 public:
     SceneDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer);
@@ -41,7 +42,17 @@ public:
     static constexpr int kLabelPixels = 64;
 
 private:
-    void DrawMeshes(bool translucent);
+    // Copies of one mesh with one look (or, for outlines, one rim width).
+    struct Batch {
+        PrimitiveMesh mesh;
+        const Texture* texture;
+        bool unlit;
+        float outlineWidth;
+        std::vector<MeshInstance> instances;
+    };
+    Batch& BatchFor(std::vector<Batch>& batches, PrimitiveMesh mesh, const Texture* texture, bool unlit, float width);
+    void DrawBatch(const Batch& batch);
+    void DrawMeshes();
 
     SpriteLibrary& sprites_;
     TextCache& texts_;
@@ -50,6 +61,8 @@ private:
     std::array<GpuMesh, 5> meshes_;  // by PrimitiveMesh
     DrawList list_;
     std::vector<Billboard> particles_;
+    std::vector<Batch> opaque_, outlines_;
+    Batch translucentRun_{PrimitiveMesh::Box, nullptr, false, 0.0f, {}};
     Counts counts_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/frontend/SceneRenderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -10,39 +11,42 @@ const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;     // per instance
+layout(location = 7) in mat3 iNormal;
+layout(location = 10) in vec4 iColour;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform float uOutline;   // rim width in pixels; 0 draws the mesh itself
 uniform vec2 uViewport;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColour;
 void main() {
-    vec4 clip = uViewProj * uModel * vec4(aPosition, 1.0);
+    vec4 clip = uViewProj * iModel * vec4(aPosition, 1.0);
     if (uOutline > 0.0) {
         // Push out along the direction from the centre, which is smooth across a box's
         // corners, by a fixed number of pixels whatever the distance.
-        vec3 n = normalize(uNormalMatrix * normalize(aPosition + vec3(1e-6)));
+        vec3 n = normalize(iNormal * normalize(aPosition + vec3(1e-6)));
         vec2 dir = (uViewProj * vec4(n, 0.0)).xy * uViewport;
         if (dot(dir, dir) > 1e-12) clip.xy += normalize(dir) * uOutline * 2.0 / uViewport * clip.w;
     }
     gl_Position = clip;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormal * aNormal;
     vUv = aUv;
+    vColour = iColour;
 }
 )";
 
 const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColour;
+in vec4 vColour;
 uniform int uLit;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uLight;
 out vec4 fragColour;
 void main() {
-    vec4 c = uColour;
+    vec4 c = vColour;
     if (uTextured == 1) c *= texture(uTexture, vUv);
     if (uLit == 1) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -97,9 +101,9 @@ constexpr glm::mat4 kToEye{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 
 bool SceneRenderer::Init(std::string& error) {
     if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error)) return false;
     if (!billboardProgram_.Build("billboard", kBillboardVertex, kBillboardFragment, error)) return false;
-    mesh_ = {meshProgram_.Uniform("uModel"),   meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uNormalMatrix"),
-             meshProgram_.Uniform("uColour"),  meshProgram_.Uniform("uLit"),      meshProgram_.Uniform("uTextured"),
-             meshProgram_.Uniform("uLight"),   meshProgram_.Uniform("uOutline"),  meshProgram_.Uniform("uViewport")};
+    mesh_ = {meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uLit"),     meshProgram_.Uniform("uTextured"),
+             meshProgram_.Uniform("uLight"),    meshProgram_.Uniform("uOutline"), meshProgram_.Uniform("uViewport")};
+    glGenBuffers(1, &instanceVbo_);
     billboard_ = {billboardProgram_.Uniform("uView"), billboardProgram_.Uniform("uProjection"),
                   billboardProgram_.Uniform("uTextured")};
     meshProgram_.Use();
@@ -125,6 +129,7 @@ bool SceneRenderer::Init(std::string& error) {
 }
 
 SceneRenderer::~SceneRenderer() {
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (billboardVbo_) glDeleteBuffers(1, &billboardVbo_);
     if (billboardVao_) glDeleteVertexArrays(1, &billboardVao_);
 }
@@ -154,11 +159,22 @@ void SceneRenderer::Begin(const ViewParams& view, glm::ivec2 viewport) {
     meshProgram_.Set(mesh_.viewport, glm::vec2(viewport_));
 }
 
-void SceneRenderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& world, const MeshStyle& style) {
+void SceneRenderer::Adopt(const GpuMesh& mesh) const { mesh.AttachInstances(instanceVbo_); }
+
+MeshInstance SceneRenderer::Instance(const glm::mat4& world, glm::vec4 colour) {
+    return {world, glm::transpose(glm::inverse(glm::mat3(world))), colour};
+}
+
+void SceneRenderer::Upload(std::span<const MeshInstance> instances) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    // A fresh store each batch, so the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawMeshes(const GpuMesh& mesh, std::span<const MeshInstance> instances, const MeshStyle& style) {
+    if (instances.empty()) return;
+    Upload(instances);
     meshProgram_.Use();
-    meshProgram_.Set(mesh_.model, world);
-    meshProgram_.Set(mesh_.normal, glm::mat3(glm::transpose(glm::inverse(world))));
-    meshProgram_.Set(mesh_.colour, style.colour);
     meshProgram_.Set(mesh_.lit, style.unlit ? 0 : 1);
     meshProgram_.Set(mesh_.textured, style.texture ? 1 : 0);
     meshProgram_.Set(mesh_.outline, 0.0f);
@@ -168,25 +184,23 @@ void SceneRenderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& world, const 
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    const bool translucent = style.colour.a < 1.0f;
+    const bool translucent = std::any_of(instances.begin(), instances.end(), [](const MeshInstance& i) { return i.colour.a < 1.0f; });
     glDepthMask(translucent ? GL_FALSE : GL_TRUE);
-    mesh.Draw();
+    mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawOutline(const GpuMesh& mesh, const glm::mat4& world, glm::vec4 colour, float widthPixels) {
-    if (widthPixels <= 0.0f) return;
+void SceneRenderer::DrawOutlines(const GpuMesh& mesh, std::span<const MeshInstance> instances, float widthPixels) {
+    if (instances.empty() || widthPixels <= 0.0f) return;
+    Upload(instances);
     meshProgram_.Use();
-    meshProgram_.Set(mesh_.model, world);
-    meshProgram_.Set(mesh_.normal, glm::mat3(glm::transpose(glm::inverse(world))));
-    meshProgram_.Set(mesh_.colour, colour);
     meshProgram_.Set(mesh_.lit, 0);
     meshProgram_.Set(mesh_.textured, 0);
     meshProgram_.Set(mesh_.outline, widthPixels);
     // Only the far side of the swollen shell: the mesh itself covers the rest.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    mesh.Draw();
+    mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
     glCullFace(GL_BACK);
 }
 

@@ -42,15 +42,21 @@ public:
     // Clears to the view's colour and sets the camera for the draws that follow.
     void Begin(const ViewParams& view, glm::ivec2 viewport);
 
+    // Makes a mesh drawable by this renderer (attaches its instance buffer). Once per mesh.
+    void Adopt(const GpuMesh& mesh) const;
+
     struct MeshStyle {
-        glm::vec4 colour{1.0f};
         const Texture* texture = nullptr;
         bool unlit = false;
         bool twoSided = false;   // flat meshes are seen from both sides
     };
-    void DrawMesh(const GpuMesh& mesh, const glm::mat4& world, const MeshStyle& style);
-    // A rim of `widthPixels` around the mesh, drawn behind it: call before or after DrawMesh.
-    void DrawOutline(const GpuMesh& mesh, const glm::mat4& world, glm::vec4 colour, float widthPixels);
+    static MeshInstance Instance(const glm::mat4& world, glm::vec4 colour);
+    // Copies of one mesh in one draw, each with its own transform and colour. Translucent
+    // copies (alpha below 1) leave the depth buffer alone.
+    void DrawMeshes(const GpuMesh& mesh, std::span<const MeshInstance> instances, const MeshStyle& style);
+    // Rims of `widthPixels` in each copy's colour around the copies, drawn behind them: call
+    // before or after DrawMeshes.
+    void DrawOutlines(const GpuMesh& mesh, std::span<const MeshInstance> instances, float widthPixels);
     // Soft round dots, blended over what is drawn, without hiding each other.
     void DrawParticles(std::span<const Billboard> particles);
     // A textured square facing the camera (a world-space label).
@@ -67,9 +73,12 @@ private:
 
     GlProgram meshProgram_;
     GlProgram billboardProgram_;
+    void Upload(std::span<const MeshInstance> instances) const;
+
     struct {
-        GLint model, viewProj, normal, colour, lit, textured, light, outline, viewport;
+        GLint viewProj, lit, textured, light, outline, viewport;
     } mesh_{};
+    GLuint instanceVbo_ = 0;
     struct {
         GLint view, projection, textured;
     } billboard_{};
