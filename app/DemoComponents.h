@@ -15,9 +15,10 @@ public:
     void OnUpdate() override;
 };
 
-// Gives its object's walking character the keyboard and mouse bindings as its input actions:
-// movement (WASD or arrows), mouse look and Jump (Space).
-class KeyboardWalker : public engine::Component {
+// Gives its object's walking character the player's input as its input actions: movement
+// from the keys (WASD or arrows) and the active device's left stick (an on-screen stick),
+// look from the mouse, and Jump (Space).
+class PlayerWalker : public engine::Component {
 public:
     void OnCreate() override;
 };

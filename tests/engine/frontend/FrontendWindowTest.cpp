@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/UiTypes.h"
 
 #include <SDL.h>
@@ -51,6 +52,23 @@ int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
         for (int x = box.x; x < box.x + box.z; ++x) n += test(glm::ivec3(glm::ivec4(image.At(x, y)))) ? 1 : 0;
     return n;
 }
+
+// An on-screen log drawn with the immediate-mode pass: a dark box at the top right with a
+// green line in it.
+class DebugOverlay : public engine::Component, public engine::GuiHandler {
+public:
+    void OnGui(engine::Gui& gui) override {
+        engine::GuiStyle box;
+        box.background = {0.1f, 0.1f, 0.1f, 1.0f};
+        box.padding = {10, 10, 10, 10};
+        gui.BeginArea({900, 250, 300, 120}, box);
+        engine::GuiStyle line;
+        line.fontSize = 24;
+        line.textColor = {0.2f, 1.0f, 0.2f, 1.0f};
+        gui.Label("<b>log</b> ready", line);
+        gui.EndArea();
+    }
+};
 
 class FrontendWindow : public ::testing::Test {
 protected:
@@ -151,6 +169,16 @@ TEST_F(FrontendWindow, TheTestSceneDrawsEachThingWhereItBelongs) {
     EXPECT_GT(Count(shot, {110, 40, 60, 40}, [](glm::ivec3 p) { return p.r > 200 && p.g < 60 && p.b < 60; }), 60);
 }
 
+TEST_F(FrontendWindow, TheImmediateModePassDrawsOnTop) {
+    world.CreateObject("Debug").AddComponent<DebugOverlay>();
+    Frames(2);
+    const RgbaImage shot = frontend->Capture();
+    // Gui rectangles are from the top left, as the rows of the picture.
+    EXPECT_TRUE(Near(shot, {"log box", {1190, 360}}, {26, 26, 26}));
+    EXPECT_TRUE(Near(shot, {"beside the log box", {1210, 300}}, kSky));
+    EXPECT_GT(Count(shot, {905, 255, 200, 40}, [](glm::ivec3 p) { return p.g > 200 && p.r < 100 && p.b < 100; }), 60);
+}
+
 TEST_F(FrontendWindow, AScreenshotRunWritesTheFrameAtItsTime) {
     const std::string path = ::testing::TempDir() + "frontend-shot.png";
     engine::FrontendRun run;
@@ -218,6 +246,25 @@ TEST_F(FrontendWindow, TheKeyboardWalksTheCharacter) {
     EXPECT_NEAR(walked.z, 1.0f, 0.1f);
     EXPECT_NEAR(walked.x, 0.0f, 1e-3f);
     EXPECT_NEAR(walked.y, 0.0f, 1e-3f);
+}
+
+// The on-screen stick sits 140 pixels from the left, 130 from the bottom; its range is 60.
+TEST_F(FrontendWindow, DraggingTheOnScreenStickWithTheMouseWalksTheCharacter) {
+    engine::Transform& walker = world.FindObject("Walker")->transform();
+    auto& input = engine::InputService::Of(world);
+    Frames(10);
+    const glm::vec3 start = walker.position();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 140, 590);
+    PushMouse(SDL_MOUSEMOTION, 140, 560);
+    PushMouse(SDL_MOUSEMOTION, 140, 500);  // past the range: full deflection
+    Frames(1);
+    EXPECT_NEAR(input.device().leftStick.x, 0.0f, 0.01f);  // the mouse is read at pixel centres
+    EXPECT_NEAR(input.device().leftStick.y, 1.0f, 1e-3f);
+    Frames(29);
+    PushMouse(SDL_MOUSEBUTTONUP, 140, 500);
+    Frames(5);
+    EXPECT_EQ(input.device().leftStick, glm::vec2(0.0f)) << "the released stick centres";
+    EXPECT_NEAR(walker.position().z - start.z, 1.0f, 0.1f);
 }
 
 TEST_F(FrontendWindow, AnInputScriptWalksTheCharacter) {
