@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/FoundationTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
     engine::RegisterCharacterTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
+    RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
     RegisterDemoTypes();
 }
 

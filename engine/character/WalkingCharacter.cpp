@@ -89,7 +89,11 @@ void WalkingCharacter::OnUpdate() {
     }
     glm::vec3 direction(movementDirection_.x, 0.0f, movementDirection_.z);
     float length = glm::length(direction);
-    if (length > 1.0f) direction /= length;
+    if (!std::isfinite(length)) {
+        direction = glm::vec3(0.0f);  // a broken hook stands the character still; gravity still works
+    } else if (length > 1.0f) {
+        direction /= length;
+    }
     GroundMover::Outcome outcome = motor->Move(direction * maxWalkSpeed, dt);
     if (jumped) onJumped.Invoke();
     if (outcome.landed) onLanded.Invoke();

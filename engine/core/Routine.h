@@ -126,6 +126,8 @@ inline detail::WaitAwaiter WaitRealSeconds(float seconds) {
     return {std::move(w)};
 }
 // Resumes on the first frame, after this one, at which the predicate holds.
+// Capture plain pointers or values in the predicate, or name the std::function first: GCC 12
+// destroys the captures of a capturing lambda temporary inside a co_await twice.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Until;

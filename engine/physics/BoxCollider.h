@@ -10,8 +10,8 @@ public:
     glm::vec3 size{1.0f};
 
 protected:
-    ShapeSpec Describe() const override {
-        ShapeSpec s;
+    ShapeParams Describe() const override {
+        ShapeParams s;
         s.kind = Shape::Kind::Box;
         s.center = center;
         s.size = size;

@@ -14,8 +14,8 @@ public:
     CapsuleDirection direction = CapsuleDirection::Y;
 
 protected:
-    ShapeSpec Describe() const override {
-        ShapeSpec s;
+    ShapeParams Describe() const override {
+        ShapeParams s;
         s.kind = Shape::Kind::Capsule;
         s.center = center;
         s.radius = radius;

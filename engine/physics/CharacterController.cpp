@@ -10,8 +10,8 @@ namespace engine {
 
 CharacterController::CharacterController() { character_ = true; }
 
-ShapeSpec CharacterController::Describe() const {
-    ShapeSpec s;
+ShapeParams CharacterController::Describe() const {
+    ShapeParams s;
     s.kind = Shape::Kind::Capsule;
     s.center = center;
     s.radius = radius;

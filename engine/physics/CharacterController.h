@@ -33,7 +33,7 @@ public:
     float MinGroundNormalY() const;
 
 protected:
-    ShapeSpec Describe() const override;
+    ShapeParams Describe() const override;
 
 private:
     int flags_ = kCollidedNone;

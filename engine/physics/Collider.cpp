@@ -12,21 +12,21 @@ namespace engine {
 namespace {
 float MaxOf(float a, float b) { return a > b ? a : b; }
 
-Shape Build(const ShapeSpec& spec, const Transform& t) {
-    glm::vec3 centre = t.TransformPoint(spec.center);
+Shape Build(const ShapeParams& params, const Transform& t) {
+    glm::vec3 centre = t.TransformPoint(params.center);
     glm::mat3 rotation = glm::mat3_cast(t.rotation());
     glm::vec3 scale = glm::abs(t.lossyScale());
-    switch (spec.kind) {
-    case Shape::Kind::Box: return Shape::Box(centre, rotation, glm::abs(spec.size * scale) * 0.5f);
+    switch (params.kind) {
+    case Shape::Kind::Box: return Shape::Box(centre, rotation, glm::abs(params.size * scale) * 0.5f);
     case Shape::Kind::Sphere:
-        return Shape::Sphere(centre, std::abs(spec.radius) * MaxOf(scale.x, MaxOf(scale.y, scale.z)));
+        return Shape::Sphere(centre, std::abs(params.radius) * MaxOf(scale.x, MaxOf(scale.y, scale.z)));
     case Shape::Kind::Capsule: {
-        int k = spec.axis < 0 || spec.axis > 2 ? 1 : spec.axis;
-        glm::vec3 along = spec.upright ? glm::vec3(0.0f, 1.0f, 0.0f) : rotation[k];
-        float lengthScale = spec.upright ? scale.y : scale[k];
-        float radiusScale = spec.upright ? MaxOf(scale.x, scale.z) : MaxOf(scale[(k + 1) % 3], scale[(k + 2) % 3]);
-        float radius = std::abs(spec.radius) * radiusScale;
-        float half = MaxOf(std::abs(spec.height) * lengthScale * 0.5f - radius, 0.0f);
+        int k = params.axis < 0 || params.axis > 2 ? 1 : params.axis;
+        glm::vec3 along = params.upright ? glm::vec3(0.0f, 1.0f, 0.0f) : rotation[k];
+        float lengthScale = params.upright ? scale.y : scale[k];
+        float radiusScale = params.upright ? MaxOf(scale.x, scale.z) : MaxOf(scale[(k + 1) % 3], scale[(k + 2) % 3]);
+        float radius = std::abs(params.radius) * radiusScale;
+        float half = MaxOf(std::abs(params.height) * lengthScale * 0.5f - radius, 0.0f);
         return Shape::Capsule(centre - along * half, centre + along * half, radius);
     }
     }
@@ -39,11 +39,11 @@ const std::string& Collider::tag() const { return gameObject().tag(); }
 bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
 const Shape& Collider::shape() const {
-    ShapeSpec spec = Describe();
+    ShapeParams params = Describe();
     std::uint64_t version = transform().version();
-    if (!built_ || version != builtVersion_ || !(spec == builtFrom_)) {
-        shape_ = Build(spec, transform());
-        builtFrom_ = spec;
+    if (!built_ || version != builtVersion_ || !(params == builtFrom_)) {
+        shape_ = Build(params, transform());
+        builtFrom_ = params;
         builtVersion_ = version;
         built_ = true;
     }

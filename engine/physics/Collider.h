@@ -20,7 +20,7 @@ inline bool InLayerMask(int layer, int mask) {
 
 // What a collider's fields describe, in its object's space. The world shape is rebuilt when
 // this or the transform changes.
-struct ShapeSpec {
+struct ShapeParams {
     Shape::Kind kind = Shape::Kind::Sphere;
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};   // box: full size
@@ -28,7 +28,7 @@ struct ShapeSpec {
     float height = 2.0f;    // capsule: end to end
     int axis = 1;           // capsule: 0 X, 1 Y, 2 Z of the object
     bool upright = false;   // capsule stays along world up whatever the object's rotation
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeParams&) const = default;
 };
 
 // Base of the box, sphere and capsule colliders. A collider is solid (it blocks bodies and
@@ -59,13 +59,13 @@ public:
     void OnDestroy() override;
 
 protected:
-    virtual ShapeSpec Describe() const = 0;
+    virtual ShapeParams Describe() const = 0;
     bool character_ = false;  // a character controller: moved by code, always solid
 
 private:
     friend class PhysicsWorld;
     mutable Shape shape_;
-    mutable ShapeSpec builtFrom_;
+    mutable ShapeParams builtFrom_;
     mutable std::uint64_t builtVersion_ = 0;
     mutable bool built_ = false;
     std::uint32_t serial_ = 0;

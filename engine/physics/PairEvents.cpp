@@ -16,15 +16,17 @@ bool Live(const Collider* c) { return c->isActiveAndEnabled(); }
 // An end reaches a side whose object is still there, even if only its collider was switched off.
 bool CanHear(const Collider* c) { return !c->IsDestroyed() && c->gameObject().activeInHierarchy(); }
 
-const char* HookName(PairChannel channel, int kind) {
-    static const char* const names[2][3] = {{"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"},
-                                            {"OnContactBegin", "OnContactBegin", "OnContactEnd"}};
-    return names[channel == PairChannel::Trigger ? 0 : 1][kind];
+enum class Call { Begin, Stay, End };
+
+const char* HookName(PairChannel channel, Call call) {
+    if (channel == PairChannel::Trigger)
+        return call == Call::Begin ? "OnTriggerEnter" : call == Call::Stay ? "OnTriggerStay" : "OnTriggerExit";
+    return call == Call::End ? "OnContactEnd" : "OnContactBegin";
 }
 
 // Tells every active and enabled component of the receiver's object. Stops as soon as the
 // receiver can no longer hear, or for a begin or stay either side is no longer live.
-void Tell(PairChannel channel, int kind, Collider& receiver, Collider& other, const PairRecord& record) {
+void Tell(PairChannel channel, Call call, Collider& receiver, Collider& other, const PairRecord& record) {
     GameObject& object = receiver.gameObject();
     Contact contact;
     if (channel == PairChannel::Contact) {
@@ -34,21 +36,21 @@ void Tell(PairChannel channel, int kind, Collider& receiver, Collider& other, co
         contact.point = record.point;
         contact.normal = &receiver == record.a ? record.normal : -record.normal;
     }
-    const char* hook = HookName(channel, kind);
+    const char* hook = HookName(channel, call);
     std::size_t count = object.components().size();  // components added meanwhile hear from the next step
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
-        if (kind == 2 ? !CanHear(&receiver) : !Live(&receiver) || !Live(&other)) return;
+        if (call == Call::End ? !CanHear(&receiver) : !Live(&receiver) || !Live(&other)) return;
         Component& c = *object.components()[i];
         if (!c.isActiveAndEnabled()) continue;
         World::Guard(c, hook, [&] {
             if (channel == PairChannel::Trigger) {
-                if (kind == 0) c.OnTriggerEnter(other);
-                else if (kind == 1) c.OnTriggerStay(other);
+                if (call == Call::Begin) c.OnTriggerEnter(other);
+                else if (call == Call::Stay) c.OnTriggerStay(other);
                 else c.OnTriggerExit(other);
-            } else if (kind == 0) {
-                c.OnContactBegin(contact);
-            } else {
+            } else if (call == Call::End) {
                 c.OnContactEnd(contact);
+            } else {
+                c.OnContactBegin(contact);
             }
         });
     }
@@ -56,8 +58,9 @@ void Tell(PairChannel channel, int kind, Collider& receiver, Collider& other, co
 
 } // namespace
 
-PairRecord* PairEvents::Find(PairChannel channel, std::uint64_t key) {
+PairRecord* PairEvents::Find(PairChannel channel, std::uint64_t key, std::size_t hint) {
     auto& pairs = pairs_[Index(channel)];
+    if (hint < pairs.size() && pairs[hint].Key() == key) return &pairs[hint];
     auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
                                [](const PairRecord& r, std::uint64_t k) { return r.Key() < k; });
     return it != pairs.end() && it->Key() == key ? &*it : nullptr;
@@ -69,7 +72,7 @@ void PairEvents::Begin() {
     pending_.clear();
 }
 
-void PairEvents::Update(PairChannel channel, std::vector<PairRecord>& current) {
+void PairEvents::Update(PairChannel channel, const std::vector<PairRecord>& current) {
     auto& old = pairs_[Index(channel)];
     merged_.clear();
     begins_.clear();
@@ -82,15 +85,15 @@ void PairEvents::Update(PairChannel channel, std::vector<PairRecord>& current) {
         } else if (i == old.size() || current[j].Key() < old[i].Key()) {
             PairRecord r = current[j];
             r.toldA = r.toldB = false;
+            begins_.push_back({channel, Kind::Begin, r, merged_.size()});
             merged_.push_back(r);
-            begins_.push_back({channel, Kind::Begin, r});
             ++j;
         } else {
             PairRecord r = current[j];
             r.toldA = old[i].toldA;
             r.toldB = old[i].toldB;
+            if (channel == PairChannel::Trigger) stays_.push_back({channel, Kind::Stay, r, merged_.size()});
             merged_.push_back(r);
-            if (channel == PairChannel::Trigger) stays_.push_back({channel, Kind::Stay, r});
             ++i;
             ++j;
         }
@@ -116,14 +119,14 @@ void PairEvents::HandOut() {
 }
 
 void PairEvents::Deliver(const Event& event) {
-    int kind = event.kind == Kind::Begin ? 0 : 1;
+    Call call = event.kind == Kind::Begin ? Call::Begin : Call::Stay;
     std::uint64_t key = event.record.Key();
     for (int side = 0; side < 2; ++side) {
         // The pair may have ended during the last call: look it up again each time.
-        PairRecord* r = Find(event.channel, key);
+        PairRecord* r = Find(event.channel, key, event.slot);
         if (!r || !Live(r->a) || !Live(r->b)) return;
         bool& told = side == 0 ? r->toldA : r->toldB;
-        if (kind == 0) {
+        if (call == Call::Begin) {
             told = true;
         } else if (!told) {
             continue;
@@ -131,14 +134,14 @@ void PairEvents::Deliver(const Event& event) {
         Collider* receiver = side == 0 ? r->a : r->b;
         Collider* other = side == 0 ? r->b : r->a;
         PairRecord copy = *r;
-        Tell(event.channel, kind, *receiver, *other, copy);
+        Tell(event.channel, call, *receiver, *other, copy);
     }
 }
 
 void PairEvents::DeliverEnd(const Event& event) {
     const PairRecord& r = event.record;
-    if (r.toldA && CanHear(r.a)) Tell(event.channel, 2, *r.a, *r.b, r);
-    if (r.toldB && CanHear(r.b)) Tell(event.channel, 2, *r.b, *r.a, r);
+    if (r.toldA && CanHear(r.a)) Tell(event.channel, Call::End, *r.a, *r.b, r);
+    if (r.toldB && CanHear(r.b)) Tell(event.channel, Call::End, *r.b, *r.a, r);
 }
 
 void PairEvents::Drop(const Collider& collider) {

@@ -33,7 +33,7 @@ public:
     void Begin();
     // Diffs this step's pairs of a channel (sorted by key) against the last step's and queues
     // the events.
-    void Update(PairChannel channel, std::vector<PairRecord>& current);
+    void Update(PairChannel channel, const std::vector<PairRecord>& current);
     void HandOut();
 
     // The collider stopped being live: its pairs end now. Each side that heard a begin and
@@ -51,10 +51,11 @@ private:
         PairChannel channel;
         Kind kind;
         PairRecord record;  // for ends: the told flags say who hears it
+        std::size_t slot = 0;  // where the pair was in its list when queued (a hint for Find)
     };
 
     static int Index(PairChannel c) { return c == PairChannel::Trigger ? 0 : 1; }
-    PairRecord* Find(PairChannel channel, std::uint64_t key);
+    PairRecord* Find(PairChannel channel, std::uint64_t key, std::size_t hint);
     void Deliver(const Event& event);
     void DeliverEnd(const Event& event);
 

@@ -130,6 +130,8 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 
 SlideResult PhysicsWorld::Slide(const SlideRequest& request) {
     SlideResult result;
+    float length = glm::length(request.motion);
+    if (!std::isfinite(length)) return result;  // a broken input moves nothing rather than everything
     const Shape& start = request.capsule;
     Aabb reach = start.bounds.Union(start.Translated(request.motion).bounds).Expanded(2.0f * kSkin);
     reach.min.y -= request.snapDistance;
@@ -170,7 +172,6 @@ SlideResult PhysicsWorld::Slide(const SlideRequest& request) {
         }
     };
 
-    float length = glm::length(request.motion);
     float stepLength = std::max(start.radius * 0.5f, 1e-3f);
     int steps = std::clamp(static_cast<int>(std::ceil(length / stepLength)), 1, kMaxSlideSteps);
     glm::vec3 step = request.motion / static_cast<float>(steps);
@@ -220,7 +221,7 @@ void PhysicsWorld::Step(float dt) {
         if (!Live(c)) continue;
         Rigidbody* body = BodyOf(c->gameObject());
         if (c->character_ && body && &body->gameObject() == &c->gameObject()) body->driven_ = true;
-        entries_.push_back({c, body, !c->isTrigger, false, c->character_});
+        entries_.push_back({c, Aabb{}, body, !c->isTrigger, false, c->character_});
     }
     for (Entry& e : entries_) e.dynamic = e.body && !e.body->isKinematic && !e.body->driven_;
 
@@ -267,20 +268,22 @@ void PhysicsWorld::Integrate(float dt) {
 void PhysicsWorld::FindCandidates() {
     // Sweep and prune along x over the bounds grown by the contact offset.
     sweep_.clear();
-    for (std::uint32_t i = 0; i < entries_.size(); ++i)
-        sweep_.emplace_back(entries_[i].collider->bounds().min.x - kContactOffset, i);
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].box = entries_[i].collider->bounds().Expanded(kContactOffset * 0.5f);
+        sweep_.emplace_back(entries_[i].box.min.x, i);
+    }
     std::sort(sweep_.begin(), sweep_.end());
     candidates_.clear();
     for (std::size_t k = 0; k < sweep_.size(); ++k) {
         const Entry& a = entries_[sweep_[k].second];
-        Aabb box = a.collider->bounds().Expanded(kContactOffset);
+        const Aabb& box = a.box;
         for (std::size_t m = k + 1; m < sweep_.size() && sweep_[m].first <= box.max.x; ++m) {
             const Entry& b = entries_[sweep_[m].second];
-            if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-            if (a.body && a.body == b.body) continue;
+            if (!box.Overlaps(b.box)) continue;
             bool trigger = !a.solid || !b.solid;
             if (!trigger && !(a.dynamic || b.dynamic || a.character || b.character)) continue;
-            if (!box.Overlaps(b.collider->bounds().Expanded(kContactOffset))) continue;
+            if (a.body && a.body == b.body) continue;
+            if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
             std::uint32_t i = sweep_[k].second, j = sweep_[m].second;
             candidates_.emplace_back(std::min(i, j), std::max(i, j));
         }

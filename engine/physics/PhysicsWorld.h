@@ -70,12 +70,11 @@ struct SlideResult {
 // the hierarchy and not destroyed. A collider made live (added, enabled, activated) or moved
 // inside a volume begins its pairs at the next step. Once a collider stops being live
 // (disabled, deactivated, or marked destroyed), also halfway through a hand-out, no begin or
-// stay is said to it or about it. Its pairs end, and each side that heard a begin hears the
-// end, at the start of the next hand-out, if it can still hear: an object deactivated or
-// destroyed hears nothing more, while the object of a collider merely switched off does hear
-// its ends. When a collider is destroyed, the ends owed to its partners are handed out at its
-// destruction at the end of the frame, while it can still be looked at. A collider that is
-// live again begins anew.
+// stay is said to it or about it. Its pairs end: each side that heard a begin and can still
+// hear hears the end in the next hand-out, or at the collider's destruction at the end of the
+// frame if that comes first (while it can still be looked at). An object deactivated or
+// destroyed hears nothing more; the object of a collider merely switched off does hear its
+// ends. A collider that is live again begins anew.
 class PhysicsWorld final : public WorldService {
 public:
     static constexpr float kContactOffset = 0.01f;
@@ -114,6 +113,7 @@ public:
 private:
     struct Entry {
         Collider* collider;
+        Aabb box;         // bounds grown by the contact offset, before resolving
         Rigidbody* body;  // attached body, if any
         bool solid;
         bool dynamic;     // on a dynamic body

@@ -21,24 +21,25 @@ void Rigidbody::SetRotation(glm::quat rotation) { transform().SetRotation(rotati
 float Rigidbody::InverseMass() const { return 1.0f / std::max(mass, kMinMass); }
 float Rigidbody::InverseInertia() const { return 1.0f / (std::max(mass, kMinMass) * kUnitSphereInertia); }
 
-void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
-    if (isKinematic) return;
+namespace {
+// Forces and torques alike: spread over the next step, or at once; scaled by the inverse mass
+// (or inertia), or not.
+void Apply(glm::vec3 amount, ForceMode mode, float inverse, glm::vec3& pending, glm::vec3& velocity) {
     switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force * InverseMass(); break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: velocity += force * InverseMass(); break;
-    case ForceMode::VelocityChange: velocity += force; break;
+    case ForceMode::Force: pending += amount * inverse; break;
+    case ForceMode::Acceleration: pending += amount; break;
+    case ForceMode::Impulse: velocity += amount * inverse; break;
+    case ForceMode::VelocityChange: velocity += amount; break;
     }
+}
+} // namespace
+
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+    if (!isKinematic) Apply(force, mode, InverseMass(), pendingAcceleration_, velocity);
 }
 
 void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
-    if (isKinematic) return;
-    switch (mode) {
-    case ForceMode::Force: pendingAngularAcceleration_ += torque * InverseInertia(); break;
-    case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
-    case ForceMode::Impulse: angularVelocity += torque * InverseInertia(); break;
-    case ForceMode::VelocityChange: angularVelocity += torque; break;
-    }
+    if (!isKinematic) Apply(torque, mode, InverseInertia(), pendingAngularAcceleration_, angularVelocity);
 }
 
 void Rigidbody::OnEnable() { world().Service<PhysicsWorld>().AddBody(*this); }

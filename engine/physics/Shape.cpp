@@ -147,37 +147,61 @@ Separation RoundBox(const Shape& round, const Shape& box) {
     return s;
 }
 
-float ProjectedRadius(const Shape& box, glm::vec3 axis) {
-    return box.halfExtents.x * std::abs(glm::dot(box.axes[0], axis)) +
-           box.halfExtents.y * std::abs(glm::dot(box.axes[1], axis)) +
-           box.halfExtents.z * std::abs(glm::dot(box.axes[2], axis));
-}
-
+// Separating axes of two oriented boxes, worked in a's frame (R holds the dot products of
+// the two sets of axes).
 Separation BoxBox(const Shape& a, const Shape& b) {
-    glm::vec3 t = a.a - b.a;
-    float bestFace = -std::numeric_limits<float>::max(), bestEdge = bestFace;
-    glm::vec3 faceAxis(0.0f, 1.0f, 0.0f), edgeAxis = faceAxis;
-    auto test = [&](glm::vec3 axis, float& best, glm::vec3& bestAxis) {
-        float sep = std::abs(glm::dot(t, axis)) - ProjectedRadius(a, axis) - ProjectedRadius(b, axis);
-        if (sep > best) {
-            best = sep;
-            bestAxis = axis;
-        }
-    };
-    for (int i = 0; i < 3; ++i) test(a.axes[i], bestFace, faceAxis);
-    for (int i = 0; i < 3; ++i) test(b.axes[i], bestFace, faceAxis);
+    constexpr float kParallel = 1e-6f;
+    const glm::vec3 ha = a.halfExtents, hb = b.halfExtents;
+    glm::vec3 d = a.a - b.a;  // from b towards a
+    float R[3][3], AbsR[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            glm::vec3 c = glm::cross(a.axes[i], b.axes[j]);
-            float len = glm::length(c);
-            if (len > 1e-4f) test(c / len, bestEdge, edgeAxis);
+            R[i][j] = glm::dot(a.axes[i], b.axes[j]);
+            AbsR[i][j] = std::abs(R[i][j]) + kParallel;
         }
+    const glm::vec3 t(glm::dot(d, a.axes[0]), glm::dot(d, a.axes[1]), glm::dot(d, a.axes[2]));
+
+    float bestFace = -std::numeric_limits<float>::max(), bestEdge = bestFace;
+    glm::vec3 faceAxis(0.0f, 1.0f, 0.0f);
+    int edgeI = 0, edgeJ = 0;
+    for (int i = 0; i < 3; ++i) {
+        float sep = std::abs(t[i]) - ha[i] - (hb.x * AbsR[i][0] + hb.y * AbsR[i][1] + hb.z * AbsR[i][2]);
+        if (sep > bestFace) {
+            bestFace = sep;
+            faceAxis = a.axes[i];
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        float dist = std::abs(t.x * R[0][j] + t.y * R[1][j] + t.z * R[2][j]);
+        float sep = dist - (ha.x * AbsR[0][j] + ha.y * AbsR[1][j] + ha.z * AbsR[2][j]) - hb[j];
+        if (sep > bestFace) {
+            bestFace = sep;
+            faceAxis = b.axes[j];
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            float length = std::sqrt(std::max(1.0f - R[i][j] * R[i][j], 0.0f));
+            if (length < 1e-3f) continue;  // parallel edges: the face axes decide
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = ha[i1] * AbsR[i2][j] + ha[i2] * AbsR[i1][j];
+            float rb = hb[j1] * AbsR[i][j2] + hb[j2] * AbsR[i][j1];
+            float dist = std::abs(t[i2] * R[i1][j] - t[i1] * R[i2][j]);
+            float sep = (dist - ra - rb) / length;
+            if (sep > bestEdge) {
+                bestEdge = sep;
+                edgeI = i;
+                edgeJ = j;
+            }
+        }
+    }
     // Face axes give steadier normals; an edge axis wins only by a clear margin.
     bool edge = bestEdge > bestFace + 1e-3f;
-    glm::vec3 axis = edge ? edgeAxis : faceAxis;
+    glm::vec3 axis = edge ? glm::normalize(glm::cross(a.axes[edgeI], b.axes[edgeJ])) : faceAxis;
     Separation s;
     s.distance = edge ? bestEdge : bestFace;
-    s.normal = glm::dot(t, axis) >= 0.0f ? axis : -axis;
+    s.normal = glm::dot(d, axis) >= 0.0f ? axis : -axis;
     glm::vec3 lo = glm::max(a.bounds.min, b.bounds.min), hi = glm::min(a.bounds.max, b.bounds.max);
     s.point = (lo + hi) * 0.5f;
     return s;

@@ -10,8 +10,8 @@ public:
     float radius = 0.5f;
 
 protected:
-    ShapeSpec Describe() const override {
-        ShapeSpec s;
+    ShapeParams Describe() const override {
+        ShapeParams s;
         s.kind = Shape::Kind::Sphere;
         s.center = center;
         s.radius = radius;

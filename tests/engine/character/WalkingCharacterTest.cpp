@@ -240,6 +240,16 @@ TEST_F(Course, WithoutHooksItWalksByItsMovementBindingAndOnlyWithAnInputActionSe
     EXPECT_EQ(hero.character->lookInput(), glm::vec2(0.5f, 0));
 }
 
+TEST_F(Course, ABrokenDirectionStandsItStillUnderGravity) {
+    Hero({0, 1, 0});
+    hero.character->moveInputHook = [](engine::WalkingCharacter& c) {
+        c.SetMovementDirection(glm::normalize(glm::vec3(0.0f)));  // zero made unit: not a number
+    };
+    world.StepFrames(60);
+    EXPECT_NEAR(glm::length(hero.position()), 0.0f, 0.01f) << "dropped onto the floor, nowhere else";
+    EXPECT_EQ(hero.motor->velocity(), glm::vec3(0.0f));
+}
+
 TEST_F(Course, AFailingHookIsLoggedAndTheCharacterStillFalls) {
     engine::LogCapture log;
     Hero({0, 5, 0});

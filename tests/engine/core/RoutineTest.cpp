@@ -71,6 +71,7 @@ TEST_F(Routines, WaitsResumeOnTheFirstFrameTheirTimeHasPassed) {
         {"real 1 s ignores scale 0.3", true, 1.0, 0.3, 60},
         {"real 1 s goes on at scale 0", true, 1.0, 0.0, 60},
         {"a tenth of a second written as a float is six frames", false, 0.1, 1.0, 6},
+        {"a sixtieth of a second written as a float is one frame", false, 1.0 / 60.0, 1.0, 1},
         {"a zero wait still yields one frame", false, 0.0, 1.0, 1},
         {"a negative wait still yields one frame", false, -2.0, 1.0, 1},
         {"a real zero wait yields one frame", true, 0.0, 1.0, 1},

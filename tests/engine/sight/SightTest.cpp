@@ -157,4 +157,17 @@ TEST_F(Sight, EmptyWhileSwitchedOffAndFilledAgainAtTheNextStep) {
     EXPECT_TRUE(sight->inSightList().empty());
 }
 
+// The world's physics is made on first use; here that is inside the sight service's own
+// fixed-step hook, which the new physics hook joins while the detectors are being refreshed.
+TEST(SightService, PhysicsFirstMadeWhileTheDetectorsLookIsSafe) {
+    engine::Log::SetConsoleEnabled(false);
+    World world;
+    auto& first = world.CreateObject("first").AddComponent<SightDetectSystem>();
+    world.CreateObject("second").AddComponent<SightDetectSystem>();
+    // Four hooks in all, so the physics hook lands on a full list and moves it.
+    for (int i = 0; i < 3; ++i) world.AddPhaseHook(engine::FramePhase::Tweens, [] {});
+    world.StepFrames(2);
+    EXPECT_TRUE(first.inSightList().empty());
+}
+
 } // namespace
