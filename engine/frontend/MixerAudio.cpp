@@ -94,6 +94,9 @@ std::shared_ptr<MixerAudio> MixerAudio::Open(std::string& error) {
             return nullptr;
         }
     }
+    // The mixer marks a paused channel with SDL's tick count, so a pause in the first
+    // millisecond after SDL started would read as none.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::shared_ptr<MixerAudio> audio(new MixerAudio());
     audio->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
     Mix_AllocateChannels(kChannels);

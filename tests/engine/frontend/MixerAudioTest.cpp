@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,14 +51,18 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root = std::filesystem::path(::testing::TempDir()) / "mixer-content";
+        root = std::filesystem::path(::testing::TempDir()) /
+               (std::string("mixer-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::create_directories(root / "audio");
         engine::ContentRoot::Set(root);
+        // A recorded sound: a looping voice of it sounds until it is stopped.
+        const auto wav = ToneWav("recorded", 0.2);
+        std::ofstream((root / "audio" / "loop.wav").string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
         std::string error;
         audio = MixerAudio::Open(error);
         ASSERT_TRUE(audio) << error;
-        // The device stands still, so what is sounding changes only by what a test does.
-        SDL_PauseAudio(1);
     }
     void TearDown() override {
         audio.reset();
@@ -77,14 +82,12 @@ protected:
 };
 
 TEST_F(MixerOnSilentDevice, FilesPlayAndClipsWithoutOnePlayATone) {
-    const auto wav = ToneWav("recorded", 0.2);
-    std::ofstream((root / "audio" / "coin.wav").string(), std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     engine::LogCapture log;
-    audio->Start(Voice(1, "sfx_coin", "coin.wav"));
+    audio->Start(Voice(1, "sfx_coin", "loop.wav", true));
     audio->Start(Voice(2, "sfx_click", ""));
     EXPECT_TRUE(audio->IsSounding(1));
     EXPECT_TRUE(audio->IsSounding(2));
-    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{});
 
     audio->Start(Voice(3, "sfx_missing", "missing.ogg"));
     EXPECT_TRUE(audio->IsSounding(3));
@@ -98,15 +101,15 @@ TEST_F(MixerOnSilentDevice, FilesPlayAndClipsWithoutOnePlayATone) {
 }
 
 TEST_F(MixerOnSilentDevice, PausesByVoiceAndByApplication) {
-    audio->Start(Voice(1, "a", "", true));
-    audio->Start(Voice(2, "b", "", true));
+    audio->Start(Voice(1, "a", "loop.wav", true));
+    audio->Start(Voice(2, "b", "loop.wav", true));
     audio->SetPaused(2, true);
     EXPECT_TRUE(audio->IsSounding(1));
     EXPECT_FALSE(audio->IsSounding(2));
 
     audio->SetApplicationPaused(true);
     EXPECT_FALSE(audio->IsSounding(1));
-    audio->Start(Voice(3, "c", "", true));
+    audio->Start(Voice(3, "c", "loop.wav", true));
     EXPECT_FALSE(audio->IsSounding(3)) << "a voice started in the background waits for the resume";
     audio->SetApplicationPaused(false);
     EXPECT_TRUE(audio->IsSounding(1));
@@ -128,12 +131,12 @@ TEST(MixerWithoutDevice, FallsBackToTheSilentDevice) {
 }
 
 TEST_F(MixerOnSilentDevice, PitchedVoicesAndFullChannels) {
-    auto pitched = Voice(1, "a", "");
+    auto pitched = Voice(1, "a", "loop.wav", true);
     pitched.pitch = 1.5f;
     audio->Start(pitched);
     EXPECT_TRUE(audio->IsSounding(1));
     // More voices than channels: the extra ones go unheard and nothing else is disturbed.
-    for (engine::VoiceId id = 2; id < 2 + MixerAudio::kChannels; ++id) audio->Start(Voice(id, "b", "", true));
+    for (engine::VoiceId id = 2; id < 2 + MixerAudio::kChannels; ++id) audio->Start(Voice(id, "b", "loop.wav", true));
     EXPECT_TRUE(audio->IsSounding(1));
     EXPECT_FALSE(audio->IsSounding(1 + MixerAudio::kChannels));
     audio->Stop(999);  // unknown: nothing happens
