@@ -49,7 +49,7 @@ std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string
     f->texts_ = std::make_unique<TextCache>(*f->rasterizer_);
     f->sprites_ = std::make_unique<SpriteLibrary>();
     f->scene_ = std::make_unique<SceneDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
-    f->interface_ = std::make_unique<InterfaceDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
+    f->interface_ = std::make_unique<InterfaceDrawer>(*f->sprites_, *f->texts_, f->rasterizer_);
     if (!f->scene_->Init(error) || !f->interface_->Init(error)) return nullptr;
     std::string soundError;
     f->audio_ = MixerAudio::Open(soundError);

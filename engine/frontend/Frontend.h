@@ -74,7 +74,7 @@ private:
     void UpdatePause(World& world);
 
     std::unique_ptr<Window> window_;
-    std::unique_ptr<TextRasterizer> rasterizer_;
+    std::shared_ptr<TextRasterizer> rasterizer_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<SceneDrawer> scene_;

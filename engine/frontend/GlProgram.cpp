@@ -75,6 +75,18 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
     return true;
 }
 
+void SetFloatAttributes(std::initializer_list<GLint> sizes) {
+    GLsizei stride = 0;
+    for (GLint size : sizes) stride += size * static_cast<GLsizei>(sizeof(float));
+    GLuint location = 0;
+    std::size_t offset = 0;
+    for (GLint size : sizes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += static_cast<std::size_t>(size) * sizeof(float);
+    }
+}
+
 void GlProgram::Set(GLint location, const glm::mat4& m) const { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 void GlProgram::Set(GLint location, const glm::mat3& m) const { glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 

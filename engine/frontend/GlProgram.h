@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -32,5 +33,9 @@ public:
 private:
     GLuint id_ = 0;
 };
+
+// Describes the bound vertex array's attributes 0, 1, ... as interleaved floats of the given
+// sizes in the bound array buffer.
+void SetFloatAttributes(std::initializer_list<GLint> sizes);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/frontend/TextCache.h"
 #include "engine/frontend/TextRasterizer.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiService.h"
 
@@ -37,16 +38,19 @@ glm::ivec2 Cell(TextAlignment a) {
 
 } // namespace
 
-InterfaceDrawer::InterfaceDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer)
-    : sprites_(sprites), texts_(texts), rasterizer_(rasterizer) {}
+InterfaceDrawer::InterfaceDrawer(SpriteLibrary& sprites, TextCache& texts, std::shared_ptr<TextRasterizer> rasterizer)
+    : sprites_(sprites), texts_(texts), rasterizer_(std::move(rasterizer)) {}
 
 bool InterfaceDrawer::Init(std::string& error) { return renderer_.Init(error); }
 
 void InterfaceDrawer::Prepare(World& world, glm::ivec2 viewport) {
     UiService& ui = world.Service<UiService>();
     ui.SetScreenSize(glm::vec2(viewport));
-    TextRasterizer* r = &rasterizer_;
-    ui.SetTextMeasurer([r](std::string_view text, int fontSize, float wrapWidth) { return r->Measure(text, fontSize, wrapWidth); });
+    std::weak_ptr<TextRasterizer> font = rasterizer_;
+    ui.SetTextMeasurer([font](std::string_view text, int fontSize, float wrapWidth) {
+        if (auto r = font.lock()) return r->Measure(text, fontSize, wrapWidth);
+        return EstimateTextSize(text, fontSize, wrapWidth);
+    });
 }
 
 void InterfaceDrawer::Draw(World& world, glm::ivec2 viewport) { Draw(world.Service<UiService>().Gather(), viewport); }

@@ -3,6 +3,7 @@
 #include "engine/frontend/UiRenderer.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,10 +19,11 @@ struct UiDrawList;
 // the screen size and how wide the real font sets a text.
 class InterfaceDrawer {
 public:
-    InterfaceDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer);
+    InterfaceDrawer(SpriteLibrary& sprites, TextCache& texts, std::shared_ptr<TextRasterizer> rasterizer);
 
     bool Init(std::string& error);
-    // Gives the toolkit this screen size and this font's measure.
+    // Gives the toolkit this screen size and this font's measure (which falls back to the
+    // toolkit's estimate once the frontend is gone, as the world may outlive it).
     void Prepare(World& world, glm::ivec2 viewport);
     void Draw(World& world, glm::ivec2 viewport);
     void Draw(const UiDrawList& list, glm::ivec2 viewport);
@@ -31,7 +33,7 @@ public:
 private:
     SpriteLibrary& sprites_;
     TextCache& texts_;
-    TextRasterizer& rasterizer_;
+    std::shared_ptr<TextRasterizer> rasterizer_;
     UiRenderer renderer_;
     int items_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/frontend/Png.h"
 
+#include "engine/prefs/PrefsFileFormat.h"
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -12,23 +14,9 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-const std::array<std::uint32_t, 256>& CrcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-std::uint32_t Crc(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0xffffffffu) {
-    const auto& table = CrcTable();
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
-    return crc;
+// The PNG chunk checksum is the standard CRC-32, as the preference file's.
+std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
+    return Crc32(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 std::uint32_t Adler32(const std::uint8_t* data, std::size_t size) {
@@ -56,7 +44,7 @@ void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vec
     const std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    PutBig32(out, Crc(&out[start], out.size() - start) ^ 0xffffffffu);
+    PutBig32(out, Crc(&out[start], out.size() - start));
 }
 
 // Inflate (RFC 1951), decoding Huffman codes a bit at a time from canonical code lengths.
@@ -322,7 +310,7 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes, std::s
         }
         const std::uint8_t* type = &bytes[pos + 4];
         const std::uint8_t* data = type + 4;
-        if ((Crc(type, length + 4) ^ 0xffffffffu) != Big32(data + length)) {
+        if (Crc(type, length + 4) != Big32(data + length)) {
             error = "chunk \"" + std::string(reinterpret_cast<const char*>(type), 4) + "\" fails its checksum";
             return std::nullopt;
         }

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
 
 #include <SDL.h>
@@ -321,6 +322,23 @@ TEST_F(FrontendWindow, ClosingTheWindowQuits) {
     SDL_PushEvent(&e);
     EXPECT_EQ(frontend->Run(world, {}), FrontendResult::Quit);
     EXPECT_TRUE(quit);
+}
+
+} // namespace
+
+namespace {
+
+// The app keeps its world after the window closes (to save): what the frontend lent the
+// world must not dangle.
+TEST_F(FrontendWindow, TheWorldOutlivesTheFrontend) {
+    Frames(1);
+    auto& ui = world.Service<engine::UiService>();
+    const glm::vec2 measured = ui.textMeasurer()("Gold 42", 36, 0.0f);
+    frontend.reset();
+    EXPECT_EQ(ui.textMeasurer()("Gold 42", 36, 0.0f), engine::EstimateTextSize("Gold 42", 36, 0.0f));
+    EXPECT_NE(measured, glm::vec2(0.0f));
+    world.StepFrames(3);  // and the world, with its sound backend, goes on headless
+    (void)ui.Gather();
 }
 
 } // namespace
