@@ -15,6 +15,14 @@ public:
     void OnUpdate() override;
 };
 
+// Gives its object's walking character the player's input as its input actions: movement
+// from the keys (WASD or arrows) and the active device's left stick (an on-screen stick),
+// look from the mouse, and Jump (Space).
+class PlayerWalker : public engine::Component {
+public:
+    void OnCreate() override;
+};
+
 void RegisterDemoTypes();
 
 } // namespace app

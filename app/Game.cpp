@@ -2,14 +2,17 @@
 
 #include "DemoComponents.h"
 
+#include "engine/character/CharacterTypes.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/FoundationTypes.h"
@@ -24,6 +27,8 @@ namespace {
 void RegisterAllTypes() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCharacterTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
@@ -99,6 +104,23 @@ void Game::RunHeadless() {
         int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
         Step(engine::TicksPerFrame(fps));
     }
+}
+
+WindowRun Game::RunWindow() {
+    std::string error;
+    auto frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
+    if (!frontend) {
+        engine::Log::Error("no window: " + error);
+        return WindowRun::NoWindow;
+    }
+    engine::FrontendRun run;
+    run.stopAfter = options_.seconds;
+    run.screenshotPath = options_.screenshot;
+    run.screenshotAt = options_.screenshotAt;
+    run.fixedStep = !options_.screenshot.empty() || script_;
+    run.step = [this](engine::Ticks realStep) { Step(realStep); };
+    return frontend->Run(*world_, run) == engine::FrontendResult::ScreenshotFailed ? WindowRun::ScreenshotFailed
+                                                                                   : WindowRun::Done;
 }
 
 void Game::Step(engine::Ticks realStep) {

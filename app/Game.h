@@ -17,7 +17,9 @@ class SimulatedSdks;
 
 namespace app {
 
-enum ExitCode { kExitDone = 0, kExitBadArguments = 2, kExitContentError = 3 };
+enum ExitCode { kExitDone = 0, kExitBadArguments = 2, kExitContentError = 3, kExitNoWindow = 4 };
+
+enum class WindowRun { Done, NoWindow, ScreenshotFailed };
 
 // Wires a world with every component type, the content folder and the saved game, and runs it.
 class Game {
@@ -31,6 +33,10 @@ public:
     bool Start();
     // Runs headless at a fixed step until --seconds of game time have passed or the game quits.
     void RunHeadless();
+    // Opens the window and plays until it is closed, the game quits, --seconds have passed or
+    // the --screenshot is written. NoWindow (with the reason logged) when no window opens:
+    // no display, or no OpenGL 3.3.
+    WindowRun RunWindow();
     // Flushes what is unsaved.
     void Shutdown();
 

@@ -84,7 +84,7 @@ const char* Usage() {
            "  --input FILE        play a scripted input timeline\n"
            "  --screenshot FILE   write a PNG of the frame at --at S seconds, then exit (window only)\n"
            "  --scene NAME        start in this scene instead of the start scene\n"
-           "exit codes: 0 done, 2 bad arguments, 3 content error\n";
+           "exit codes: 0 done, 2 bad arguments, 3 content error, 4 no window or the screenshot failed\n";
 }
 
 std::string DefaultDataDir() {

@@ -17,14 +17,27 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return app::kExitDone;
     }
-    if (!options->headless) {
-        std::fprintf(stderr, "monster-school: this build has no window yet; running headless\n");
-        options->headless = true;
-    }
     app::Game game(*options);
     if (!game.LoadInputScript()) return app::kExitBadArguments;
     if (!game.Start()) return app::kExitContentError;
-    game.RunHeadless();
+    int code = app::kExitDone;
+    if (options->headless) {
+        game.RunHeadless();
+    } else {
+        switch (game.RunWindow()) {
+        case app::WindowRun::Done: break;
+        case app::WindowRun::ScreenshotFailed: code = app::kExitNoWindow; break;
+        case app::WindowRun::NoWindow:
+            // A screenshot needs the window; anything else can still be played headless.
+            if (!options->screenshot.empty()) {
+                code = app::kExitNoWindow;
+                break;
+            }
+            std::fprintf(stderr, "monster-school: no window could be opened; running headless\n");
+            game.RunHeadless();
+            break;
+        }
+    }
     game.Shutdown();
-    return app::kExitDone;
+    return code;
 }

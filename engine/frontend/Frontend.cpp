@@ -1,0 +1,188 @@
+#include "engine/frontend/Frontend.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/frontend/InterfaceDrawer.h"
+#include "engine/frontend/KeyMapping.h"
+#include "engine/frontend/MixerAudio.h"
+#include "engine/frontend/Png.h"
+#include "engine/frontend/SceneDrawer.h"
+#include "engine/frontend/SpriteLibrary.h"
+#include "engine/frontend/TextCache.h"
+#include "engine/frontend/TextRasterizer.h"
+#include "engine/input/InputService.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/UiService.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+// The mouse's pointer in the interface: the left button.
+constexpr int kMousePointer = 0;
+// A real frame longer than this (a stall, a dragged window) counts as this long, so the game
+// does not leap ahead.
+constexpr double kLongestStep = 0.1;
+
+double Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Frontend::Frontend() = default;
+Frontend::~Frontend() = default;
+
+std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string& error) {
+    std::unique_ptr<Frontend> f(new Frontend());
+    f->window_ = Window::Open(config, error);
+    if (!f->window_) return nullptr;
+    f->rasterizer_ = TextRasterizer::Open(TextRasterizer::kDefaultFont, error);
+    if (!f->rasterizer_) return nullptr;
+    f->texts_ = std::make_unique<TextCache>(*f->rasterizer_);
+    f->sprites_ = std::make_unique<SpriteLibrary>();
+    f->scene_ = std::make_unique<SceneDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
+    f->interface_ = std::make_unique<InterfaceDrawer>(*f->sprites_, *f->texts_, f->rasterizer_);
+    if (!f->scene_->Init(error) || !f->interface_->Init(error)) return nullptr;
+    std::string soundError;
+    f->audio_ = MixerAudio::Open(soundError);
+    if (!f->audio_) Log::Warning("no sound: " + soundError);
+    Log::Info("window open: " + f->window_->Description());
+    return f;
+}
+
+void Frontend::UpdatePause(World& world) {
+    const bool paused = handPaused_ || focusPaused_;
+    if (paused != world.applicationPaused()) world.SetApplicationPaused(paused);
+}
+
+void Frontend::PollEvents(World& world) {
+    InputService& input = InputService::Of(world);
+    UiService& ui = world.Service<UiService>();
+    const glm::ivec2 pixels = window_->drawableSize();
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_->handle(), &windowW, &windowH);
+    // Window points to drawing pixels, origin bottom left, y up.
+    auto toPixels = [&](int x, int y) {
+        const glm::vec2 scale(windowW > 0 ? static_cast<float>(pixels.x) / static_cast<float>(windowW) : 1.0f,
+                              windowH > 0 ? static_cast<float>(pixels.y) / static_cast<float>(windowH) : 1.0f);
+        return glm::vec2((static_cast<float>(x) + 0.5f) * scale.x, static_cast<float>(pixels.y) - (static_cast<float>(y) + 0.5f) * scale.y);
+    };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: world.RequestQuit(); break;
+        case SDL_WINDOWEVENT:
+            if (fixedStep_) break;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focusPaused_ = true;
+                input.ReleaseAll();
+                if (leftDown_) ui.PointerUp(kMousePointer, input.mousePosition());
+                leftDown_ = false;
+                UpdatePause(world);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusPaused_ = false;
+                UpdatePause(world);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const bool down = e.type == SDL_KEYDOWN;
+            if (down && e.key.keysym.scancode == SDL_SCANCODE_F9) {
+                handPaused_ = !handPaused_;
+                Log::Info(handPaused_ ? "paused (F9 resumes)" : "resumed");
+                UpdatePause(world);
+            }
+            if (auto key = KeyFromScancode(e.key.keysym.scancode)) input.SetKey(*key, down);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            const glm::vec2 at = toPixels(e.motion.x, e.motion.y);
+            input.SetMousePosition(at);
+            if (leftDown_) ui.PointerMove(kMousePointer, at);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const glm::vec2 at = toPixels(e.button.x, e.button.y);
+            input.SetMousePosition(at);
+            if (auto button = MouseButtonFromSdl(e.button.button)) input.SetMouseButton(*button, down);
+            if (e.button.button == SDL_BUTTON_LEFT && down != leftDown_) {
+                leftDown_ = down;
+                if (down) ui.PointerDown(kMousePointer, at);
+                else ui.PointerUp(kMousePointer, at);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void Frontend::Draw(World& world) {
+    const glm::ivec2 size = window_->drawableSize();
+    scene_->Draw(world, size);
+    interface_->Draw(world, size);
+    texts_->EndFrame();
+}
+
+void Frontend::Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step) {
+    if (audio_ && &AudioService::Of(world).backend() != audio_.get()) AudioService::Of(world).SetBackend(audio_);
+    PollEvents(world);
+    if (world.quitRequested()) return;
+    const glm::ivec2 size = window_->drawableSize();
+    Device::Current().SetScreenSize(size.x, size.y);
+    interface_->Prepare(world, size);
+    if (step) step(realStep);
+    else world.Step(realStep);
+    Draw(world);
+}
+
+FrontendResult Frontend::Run(World& world, const FrontendRun& run) {
+    const bool screenshot = !run.screenshotPath.empty() && run.screenshotAt;
+    fixedStep_ = run.fixedStep || screenshot;
+    const Ticks stopAt = run.stopAfter ? TicksFromSeconds(*run.stopAfter) : -1;
+    const Ticks shotAt = screenshot ? TicksFromSeconds(*run.screenshotAt) : -1;
+    double last = Now();
+    for (;;) {
+        const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
+        Ticks step = TicksPerFrame(fps);
+        if (!fixedStep_) {
+            const double now = Now();
+            step = TicksFromSeconds(std::clamp(now - last, 0.0, kLongestStep));
+            last = now;
+        }
+        Frame(world, step, run.step);
+
+        if (screenshot && world.time().unscaledTime >= shotAt) {
+            std::string error;
+            if (!Png::WriteFile(run.screenshotPath, window_->ReadPixels(), error)) {
+                Log::Error("screenshot: " + error);
+                return FrontendResult::ScreenshotFailed;
+            }
+            Log::Info("screenshot written to " + run.screenshotPath);
+            return FrontendResult::ScreenshotWritten;
+        }
+        window_->Swap();
+        if (world.quitRequested()) return FrontendResult::Quit;
+        if (stopAt >= 0 && world.time().unscaledTime >= stopAt) return FrontendResult::TimeUp;
+
+        if (!screenshot) {
+            pacer_.SetTargetFrameRate(fps);
+            const double wait = pacer_.WaitAfterFrame(Now());
+            if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Ticks.h"
+#include "engine/frontend/FramePacer.h"
+#include "engine/frontend/Window.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class InterfaceDrawer;
+class MixerAudio;
+class SceneDrawer;
+class SpriteLibrary;
+class TextCache;
+class TextRasterizer;
+class World;
+
+// How a window run goes.
+struct FrontendRun {
+    std::optional<double> stopAfter;  // seconds of game time (unscaled)
+    std::string screenshotPath;       // write the frame at screenshotAt, then stop
+    std::optional<double> screenshotAt;
+    // Steps of 1/targetFrameRate instead of the real time between frames, and no pausing on
+    // focus changes, so the run comes out the same on any machine (scripted runs).
+    bool fixedStep = false;
+    // Runs one frame of the game (the app's SDK clocks, input script and world); none: the
+    // world's own Step.
+    std::function<void(Ticks)> step;
+};
+
+enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
+
+// The desktop frontend: a window that shows a world and feeds it the player's keyboard and
+// mouse. Each frame it reads the window's events, steps the world, draws the world's scene
+// and then its interface, and paces itself to the world's target frame rate.
+//
+// Its sound output becomes the world's audio backend (on a silent device when the machine has
+// none). Keys and mouse buttons go to the world's input bindings; the left button also presses,
+// drags and releases interface elements, so on-screen sticks and buttons work with a mouse.
+// Losing the window's focus pauses the application until it comes back, and F9 pauses and
+// resumes it by hand; closing the window asks the world to quit.
+//
+// A fixed-step run (screenshots, input scripts) ignores the focus and steps by the target
+// frame rate, so it comes out the same however slow the drawing; a screenshot run also
+// skips the pacing.
+class Frontend {
+public:
+    // The open frontend, or none with the reason in error.
+    static std::unique_ptr<Frontend> Open(const WindowConfig& config, std::string& error);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    FrontendResult Run(World& world, const FrontendRun& run);
+
+    // One frame by hand (tests): events, step, draw; no swap or pacing.
+    void Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step = {});
+    // The frame drawn last, as shown.
+    RgbaImage Capture() const { return window_->ReadPixels(); }
+    Window& window() { return *window_; }
+    // None when not even a silent device could be had.
+    MixerAudio* audio() { return audio_.get(); }
+
+    bool fixedStepRun() const { return fixedStep_; }
+
+private:
+    Frontend();
+    void PollEvents(World& world);
+    void Draw(World& world);
+    void UpdatePause(World& world);
+
+    std::unique_ptr<Window> window_;
+    std::shared_ptr<TextRasterizer> rasterizer_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<SceneDrawer> scene_;
+    std::unique_ptr<InterfaceDrawer> interface_;
+    std::shared_ptr<MixerAudio> audio_;
+    FramePacer pacer_;
+    bool fixedStep_ = false;
+    bool focusPaused_ = false;
+    bool handPaused_ = false;
+    bool leftDown_ = false;
+};
+
+} // namespace engine

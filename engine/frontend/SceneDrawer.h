@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/frontend/GpuMesh.h"
+#include "engine/frontend/SceneRenderer.h"
+#include "engine/render/DrawList.h"
+
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteLibrary;
+class TextCache;
+class TextRasterizer;
+class World;
+
+// Draws a world's 3D scene from its draw list: the drawing camera's view cleared to the sky
+// (or the camera's colour), opaque meshes, then translucent ones in list order, outlines
+// around their meshes, particles and world-space labels facing the camera. Without a camera
+// only the sky shows. Copies that share a mesh and a look are drawn in one instanced draw,
+// which is what keeps hundreds of objects cheap on a software renderer.
+class SceneDrawer {
+public:
+    SceneDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer);
+
+    bool Init(std::string& error);
+    void Draw(World& world, glm::ivec2 viewport);
+
+    // What the last frame drew, for the log and tests.
+    struct Counts {
+        int meshes = 0;
+        int particles = 0;
+        int labels = 0;
+    };
+    Counts lastCounts() const { return counts_; }
+
+    // Meshes without a material.
+    static constexpr glm::vec4 kDefaultColour{0.8f, 0.8f, 0.8f, 1.0f};
+    // Labels are drawn at this many pixels a line and scaled to their world size.
+    static constexpr int kLabelPixels = 64;
+
+private:
+    // Copies of one mesh with one look (or, for outlines, one rim width).
+    struct Batch {
+        PrimitiveMesh mesh;
+        const Texture* texture;
+        bool unlit;
+        float outlineWidth;
+        std::vector<MeshInstance> instances;
+    };
+    Batch& BatchFor(std::vector<Batch>& batches, PrimitiveMesh mesh, const Texture* texture, bool unlit, float width);
+    void DrawBatch(const Batch& batch);
+    void DrawMeshes();
+
+    SpriteLibrary& sprites_;
+    TextCache& texts_;
+    TextRasterizer& rasterizer_;
+    SceneRenderer renderer_;
+    std::array<GpuMesh, 5> meshes_;  // by PrimitiveMesh
+    DrawList list_;
+    std::vector<Billboard> particles_;
+    std::vector<Batch> opaque_, outlines_;
+    Batch translucentRun_{PrimitiveMesh::Box, nullptr, false, 0.0f, {}};
+    Counts counts_;
+};
+
+} // namespace engine

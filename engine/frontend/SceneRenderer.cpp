@@ -1,0 +1,227 @@
+#include "engine/frontend/SceneRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;     // per instance
+layout(location = 7) in mat3 iNormal;
+layout(location = 10) in vec4 iColour;
+uniform mat4 uViewProj;
+uniform float uOutline;   // rim width in pixels; 0 draws the mesh itself
+uniform vec2 uViewport;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vec4 clip = uViewProj * iModel * vec4(aPosition, 1.0);
+    if (uOutline > 0.0) {
+        // Push out along the direction from the centre, which is smooth across a box's
+        // corners, by a fixed number of pixels whatever the distance.
+        vec3 n = normalize(iNormal * normalize(aPosition + vec3(1e-6)));
+        vec2 dir = (uViewProj * vec4(n, 0.0)).xy * uViewport;
+        if (dot(dir, dir) > 1e-12) clip.xy += normalize(dir) * uOutline * 2.0 / uViewport * clip.w;
+    }
+    gl_Position = clip;
+    vNormal = iNormal * aNormal;
+    vUv = aUv;
+    vColour = iColour;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+uniform int uLit;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform vec3 uLight;
+out vec4 fragColour;
+void main() {
+    vec4 c = vColour;
+    if (uTextured == 1) c *= texture(uTexture, vUv);
+    if (uLit == 1) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        float diffuse = max(dot(n, -uLight), 0.0);
+        float sky = 0.5 + 0.5 * n.y;   // a little more light from above than below
+        c.rgb *= 0.30 + 0.12 * sky + 0.62 * diffuse;
+    }
+    fragColour = c;
+}
+)";
+
+const char* kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCentre;
+layout(location = 1) in vec2 aCorner;   // -1..1
+layout(location = 2) in vec2 aSize;
+layout(location = 3) in vec4 aColour;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColour;
+void main() {
+    vec4 eye = uView * vec4(aCentre, 1.0);
+    eye.xy += aCorner * aSize * 0.5;
+    gl_Position = uProjection * eye;
+    vCorner = aCorner;
+    vColour = aColour;
+}
+)";
+
+const char* kBillboardFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColour;
+uniform int uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    if (uTextured == 1) {
+        fragColour = vColour * texture(uTexture, vec2(vCorner.x * 0.5 + 0.5, 0.5 - vCorner.y * 0.5));
+    } else {
+        float r = length(vCorner);
+        if (r > 1.0) discard;
+        fragColour = vec4(vColour.rgb, vColour.a * (1.0 - smoothstep(0.6, 1.0, r)));
+    }
+}
+)";
+
+// The engine's camera space (x right, y up, z forward) to GL's eye space (z towards the viewer).
+constexpr glm::mat4 kToEye{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 1}};
+
+} // namespace
+
+bool SceneRenderer::Init(std::string& error) {
+    if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error)) return false;
+    if (!billboardProgram_.Build("billboard", kBillboardVertex, kBillboardFragment, error)) return false;
+    mesh_ = {meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uLit"),     meshProgram_.Uniform("uTextured"),
+             meshProgram_.Uniform("uLight"),    meshProgram_.Uniform("uOutline"), meshProgram_.Uniform("uViewport")};
+    glGenBuffers(1, &instanceVbo_);
+    billboard_ = {billboardProgram_.Uniform("uView"), billboardProgram_.Uniform("uProjection"),
+                  billboardProgram_.Uniform("uTextured")};
+    meshProgram_.Use();
+    meshProgram_.Set(meshProgram_.Uniform("uTexture"), 0);
+    billboardProgram_.Use();
+    billboardProgram_.Set(billboardProgram_.Uniform("uTexture"), 0);
+
+    glGenVertexArrays(1, &billboardVao_);
+    glGenBuffers(1, &billboardVbo_);
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    SetFloatAttributes({3, 2, 2, 4});  // centre, corner, size, colour
+    glBindVertexArray(0);
+    return true;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (billboardVbo_) glDeleteBuffers(1, &billboardVbo_);
+    if (billboardVao_) glDeleteVertexArrays(1, &billboardVao_);
+}
+
+void SceneRenderer::Begin(const ViewParams& view, glm::ivec2 viewport) {
+    viewport_ = glm::max(viewport, glm::ivec2(1));
+    view_ = kToEye * glm::inverse(view.cameraWorld);
+    const float aspect = static_cast<float>(viewport_.x) / static_cast<float>(viewport_.y);
+    projection_ = glm::perspective(glm::radians(view.fieldOfView), aspect, view.nearClip, view.farClip);
+    viewProj_ = projection_ * view_;
+
+    glViewport(0, 0, viewport_.x, viewport_.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // The view's mirror turns the meshes' outward winding clockwise on screen.
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    meshProgram_.Use();
+    meshProgram_.Set(mesh_.viewProj, viewProj_);
+    meshProgram_.Set(mesh_.light, glm::normalize(kLightDirection));
+    meshProgram_.Set(mesh_.viewport, glm::vec2(viewport_));
+}
+
+void SceneRenderer::Adopt(const GpuMesh& mesh) const { mesh.AttachInstances(instanceVbo_); }
+
+MeshInstance SceneRenderer::Instance(const glm::mat4& world, glm::vec4 colour) {
+    return {world, glm::transpose(glm::inverse(glm::mat3(world))), colour};
+}
+
+void SceneRenderer::Upload(std::span<const MeshInstance> instances) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    // A fresh store each batch, so the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawMeshes(const GpuMesh& mesh, std::span<const MeshInstance> instances, const MeshStyle& style) {
+    if (instances.empty()) return;
+    Upload(instances);
+    meshProgram_.Use();
+    meshProgram_.Set(mesh_.lit, style.unlit ? 0 : 1);
+    meshProgram_.Set(mesh_.textured, style.texture ? 1 : 0);
+    meshProgram_.Set(mesh_.outline, 0.0f);
+    if (style.texture) style.texture->Bind();
+    if (style.twoSided) glDisable(GL_CULL_FACE);
+    else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    const bool translucent = std::any_of(instances.begin(), instances.end(), [](const MeshInstance& i) { return i.colour.a < 1.0f; });
+    glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+    mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawOutlines(const GpuMesh& mesh, std::span<const MeshInstance> instances, float widthPixels) {
+    if (instances.empty() || widthPixels <= 0.0f) return;
+    Upload(instances);
+    meshProgram_.Use();
+    meshProgram_.Set(mesh_.lit, 0);
+    meshProgram_.Set(mesh_.textured, 0);
+    meshProgram_.Set(mesh_.outline, widthPixels);
+    // Only the far side of the swollen shell: the mesh itself covers the rest.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
+    glCullFace(GL_BACK);
+}
+
+void SceneRenderer::DrawParticles(std::span<const Billboard> particles) { DrawBillboards(particles, nullptr); }
+
+void SceneRenderer::DrawLabel(const Texture& texture, const Billboard& where) { DrawBillboards({&where, 1}, &texture); }
+
+void SceneRenderer::DrawBillboards(std::span<const Billboard> items, const Texture* texture) {
+    if (items.empty()) return;
+    static constexpr glm::vec2 kCorners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    scratch_.clear();
+    for (const Billboard& b : items) {
+        for (glm::vec2 c : kCorners) {
+            scratch_.insert(scratch_.end(), {b.centre.x, b.centre.y, b.centre.z, c.x, c.y, b.size.x, b.size.y, b.colour.r,
+                                             b.colour.g, b.colour.b, b.colour.a});
+        }
+    }
+    billboardProgram_.Use();
+    billboardProgram_.Set(billboard_.view, view_);
+    billboardProgram_.Set(billboard_.projection, projection_);
+    billboardProgram_.Set(billboard_.textured, texture ? 1 : 0);
+    if (texture) texture->Bind();
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(items.size() * 6));
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace engine

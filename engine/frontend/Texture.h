@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/frontend/RgbaImage.h"
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// A 2D RGBA texture on the GPU. Move-only; deletes the texture with it.
+class Texture {
+public:
+    Texture() = default;
+    // Linear filtering and clamped edges suit sprites and labels alike.
+    explicit Texture(const RgbaImage& image);
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    explicit operator bool() const { return id_ != 0; }
+    GLuint id() const { return id_; }
+    glm::ivec2 size() const { return size_; }
+    void Bind(int unit = 0) const;
+
+private:
+    GLuint id_ = 0;
+    glm::ivec2 size_{0};
+};
+
+} // namespace engine
