@@ -277,6 +277,17 @@ void UiService::InstallScriptActions() {
 
 // ---------------------------------------------------------------- drawing
 
+namespace {
+// Font sizes are authored in canvas units; the draw list speaks screen pixels, so a label
+// scales with its canvas (and any scaled parents) like the rectangle it sits in.
+int ScreenFontSize(const UiNode& node, const std::array<glm::vec2, 4>& corners, int fontSize) {
+    float scale = 1.0f;
+    if (node.local.height > 0.0f) scale = glm::length(corners[1] - corners[0]) / node.local.height;
+    else if (node.local.width > 0.0f) scale = glm::length(corners[3] - corners[0]) / node.local.width;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+}
+} // namespace
+
 UiDrawList UiService::Gather() {
     UiDrawList list;
     list.screenSize = screen_;
@@ -303,7 +314,7 @@ UiDrawList UiService::Gather() {
                 item.kind = UiDrawKind::Text;
                 item.color = text->color;
                 item.text = text->text;
-                item.fontSize = text->fontSize;
+                item.fontSize = ScreenFontSize(node, corners, text->fontSize);
                 item.alignment = text->alignment;
                 list.items.push_back(std::move(item));
             }

@@ -78,6 +78,26 @@ TEST_F(Widgets, DraggingASliderSetsItsValueAndPlacesFillAndHandle) {
     EXPECT_FLOAT_EQ(slider.value(), 5) << "a slider that is not interactable ignores the pointer";
 }
 
+TEST_F(Widgets, TextSizesInTheDrawListFollowTheCanvasScale) {
+    auto& scaled = world.CreateObject("Scaled Canvas").AddComponent<engine::Canvas>();
+    scaled.scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
+    scaled.referenceResolution = {2160, 3840};  // twice the screen: everything draws at half size
+    auto& label = Element("Label", scaled.gameObject(), {0, 0}, {400, 100}).gameObject().AddComponent<engine::Text>();
+    label.text = "half";
+    label.fontSize = 40;
+    auto& plain = Element("Plain", canvas, {0, 0}, {400, 100}).gameObject().AddComponent<engine::Text>();
+    plain.text = "whole";
+    plain.fontSize = 40;
+    plain.transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    for (const engine::UiDrawItem& item : ui.Gather().items) {
+        if (item.text == "half") {
+            EXPECT_EQ(item.fontSize, 20);
+        } else if (item.text == "whole") {
+            EXPECT_EQ(item.fontSize, 60) << "a scaled parent scales its text";
+        }
+    }
+}
+
 TEST_F(Widgets, FillAmountStaysWithinZeroAndOne) {
     engine::Image& ring = Box("Ring", canvas, {0, 0}, {100, 100});
     ring.type = engine::ImageType::Filled;
