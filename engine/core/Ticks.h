@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +14,16 @@ inline constexpr Ticks kTicksPerSecond = 705'600'000;
 
 inline Ticks TicksFromSeconds(double seconds) {
     return static_cast<Ticks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+}
+// Seconds held in a float, taken as the decimal they were written as: 0.2f is 0.2 s, not
+// 0.2000000030 s, so a float duration of whole frames ends on its frame and not one later.
+inline Ticks TicksFromFloatSeconds(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    char text[32];
+    double value = seconds;
+    auto written = std::to_chars(text, text + sizeof text, seconds);
+    if (written.ec == std::errc()) std::from_chars(text, written.ptr, value);
+    return TicksFromSeconds(value);
 }
 inline double SecondsFromTicks(Ticks ticks) { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
 inline Ticks TicksPerFrame(int framesPerSecond) { return kTicksPerSecond / framesPerSecond; }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace engine {
+
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Quad };
+
+// Draws one primitive mesh (unit sized, scaled by the transform) in a material. Both can be
+// changed at run time; the frontend reads them every frame through the draw list.
+class Renderer : public Component {
+public:
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    Material material;
+
+    void SetMaterial(Material m) { material = std::move(m); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+enum class CameraClear { Sky, Colour };
+
+// A view of the scene. Of the active cameras, the one with the greatest depth draws (the first
+// in enabling order among equals).
+class Camera : public Component {
+public:
+    float depth = 0.0f;
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 1000.0f;
+    CameraClear clear = CameraClear::Sky;
+    glm::vec4 clearColour{0.19f, 0.30f, 0.47f, 1.0f};
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Highlights the renderers of its object and of its descendants while it is enabled.
+class Outline : public Component {
+public:
+    glm::vec4 colour{1.0f, 0.85f, 0.1f, 1.0f};
+    float width = 4.0f;  // pixels
+};
+
+// A text placed in the world, facing along its transform's forward axis.
+class WorldText : public Component {
+public:
+    std::string text;
+    float size = 1.0f;  // height of a line in world units
+    glm::vec4 colour{1.0f};
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Sets the world's sky when enabled: a scene authors its sky by carrying one.
+class Sky : public Component {
+public:
+    Material material;
+    glm::vec4 colour{0.5f, 0.7f, 0.9f, 1.0f};
+
+    void OnEnable() override;
+};
+
+// Registers every component type of this library with the content registry.
+void RegisterRenderTypes();
+
+} // namespace engine
+
+template <>
+struct engine::EnumNames<engine::PrimitiveMesh> {
+    static std::span<const std::string_view> Names() {
+        static constexpr std::string_view names[] = {"Box", "Sphere", "Capsule", "Cylinder", "Quad"};
+        return names;
+    }
+};
+
+template <>
+struct engine::EnumNames<engine::CameraClear> {
+    static std::span<const std::string_view> Names() {
+        static constexpr std::string_view names[] = {"Sky", "Colour"};
+        return names;
+    }
+};

@@ -1,0 +1,359 @@
+#include "engine/content/ContentRoot.h"
+#include "engine/content/SceneFile.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderService.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Materials;
+using engine::World;
+
+constexpr const char* kMaterials = R"({"materials": [
+    {"name": "grass", "colour": [0.2, 0.8, 0.1, 1]},
+    {"name": "lava", "colour": [1, 0.3, 0, 1], "texture": "lava", "unlit": true},
+    {"name": "night", "colour": [0, 0, 0.2, 1], "unlit": true}
+]})";
+
+class Render : public ::testing::Test {
+protected:
+    Render() {
+        engine::Log::SetConsoleEnabled(false);
+        engine::RegisterRenderTypes();
+        Materials::Parse(kMaterials);
+    }
+    ~Render() override { Materials::Reset(); }
+
+    engine::DrawList Gather() {
+        engine::DrawList list;
+        engine::GatherDrawList(world, list);
+        return list;
+    }
+
+    World world;
+};
+
+TEST(MaterialFile, ReadsEveryKeyAndDefaults) {
+    Materials::Parse(kMaterials);
+    std::string error;
+    engine::Material lava = Materials::Get("lava", error);
+    ASSERT_TRUE(lava) << error;
+    EXPECT_EQ(lava.colour(), glm::vec4(1, 0.3f, 0, 1));
+    EXPECT_EQ(lava.texture(), "lava");
+    EXPECT_TRUE(lava.unlit());
+    Materials::Parse(R"({"materials": [{"name": "plain"}]})");
+    engine::Material plain = Materials::Get("plain", error);
+    EXPECT_EQ(plain.colour(), glm::vec4(1.0f));
+    EXPECT_EQ(plain.texture(), "");
+    EXPECT_FALSE(plain.unlit());
+    EXPECT_FALSE(Materials::Get("lava", error)) << "a new file replaces the old library";
+    EXPECT_NE(error.find("no material named \"lava\""), std::string::npos);
+    Materials::Reset();
+}
+
+TEST(MaterialFile, RefusesBadFilesNamingWhatIsWrong) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"materials": {}})", "a material file is"},
+        {R"({"materials": [], "extra": 1})", "a material file is"},
+        {R"({"materials": [3]})", "each material is an object"},
+        {R"({"materials": [{"colour": [1, 1, 1, 1]}]})", "needs a \"name\""},
+        {R"({"materials": [{"name": "a", "colour": [1, 1]}]})", "object \"a\", field \"colour\": expected an array of 4"},
+        {R"({"materials": [{"name": "a", "unlit": "yes"}]})", "field \"unlit\": expected true or false"},
+        {R"({"materials": [{"name": "a", "shine": 1}]})", "field \"shine\": unknown key"},
+        {R"({"materials": [{"name": "a"}, {"name": "a"}]})", "object \"a\": the name is used twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Materials::Parse(c.text, "materials.json");
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("materials.json", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(MaterialFile, AMissingFileIsReportedOnUse) {
+    auto root = std::filesystem::temp_directory_path() / "ms-render-missing";
+    std::filesystem::create_directories(root);
+    engine::ContentRoot::Set(root);
+    Materials::Reset();
+    std::string error;
+    EXPECT_FALSE(Materials::Get("grass", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    Materials::Reset();
+}
+
+TEST_F(Render, ContentNamesMaterialsAndMeshesAndRefusesUnknownOnes) {
+    auto root = std::filesystem::temp_directory_path() / "ms-render-scenes";
+    std::filesystem::create_directories(root / "scenes");
+    engine::ContentRoot::Set(root);
+    std::ofstream(root / "scenes/Good.json") << R"({"objects": [{"name": "Hill", "components": [
+        {"type": "engine.Renderer", "mesh": "Sphere", "material": "grass"},
+        {"type": "engine.Outline", "enabled": false}]}]})";
+    std::ofstream(root / "scenes/Bad.json") << R"({"objects": [{"name": "Hill", "components": [
+        {"type": "engine.Renderer", "material": "gold"}]}]})";
+    world.SetSceneLoader(engine::LoadSceneFile);
+    ASSERT_TRUE(world.LoadSceneNow("Good")) << world.lastSceneError();
+    auto* r = world.FindObject("Hill")->GetComponent<engine::Renderer>();
+    EXPECT_EQ(r->mesh, engine::PrimitiveMesh::Sphere);
+    EXPECT_EQ(r->material.name(), "grass");
+    EXPECT_FALSE(world.FindObject("Hill")->GetComponent<engine::Outline>()->enabled());
+    EXPECT_FALSE(world.LoadSceneNow("Bad"));
+    EXPECT_NE(world.lastSceneError().find("no material named \"gold\""), std::string::npos) << world.lastSceneError();
+    EXPECT_NE(world.lastSceneError().find("field \"material\""), std::string::npos) << world.lastSceneError();
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(Render, DrawListHoldsOnlyWhatIsActiveEnabledAndAlive) {
+    GameObject& a = world.CreateObject("A");
+    a.transform().SetPosition({1, 2, 3});
+    auto& ra = a.AddComponent<engine::Renderer>();
+    ra.material = Materials::Find("grass");
+    GameObject& hidden = world.CreateObject("Hidden");
+    hidden.AddComponent<engine::Renderer>();
+    hidden.SetActive(false);
+    GameObject& off = world.CreateObject("Off");
+    off.AddComponent<engine::Renderer>().SetEnabled(false);
+    GameObject& doomed = world.CreateObject("Doomed");
+    doomed.AddComponent<engine::Renderer>();
+    world.Destroy(&doomed);  // gone from the list at once, not at the end of the frame
+
+    auto list = Gather();
+    ASSERT_EQ(list.meshes.size(), 1u);
+    EXPECT_EQ(list.meshes[0].object, &a);
+    EXPECT_EQ(glm::vec3(list.meshes[0].world[3]), glm::vec3(1, 2, 3));
+    EXPECT_EQ(list.meshes[0].material.name(), "grass");
+
+    ra.SetMaterial(Materials::Find("lava"));  // changed at run time
+    ra.mesh = engine::PrimitiveMesh::Capsule;
+    hidden.SetActive(true);
+    list = Gather();
+    ASSERT_EQ(list.meshes.size(), 2u);
+    EXPECT_EQ(list.meshes[0].material.name(), "lava");
+    EXPECT_EQ(list.meshes[0].mesh, engine::PrimitiveMesh::Capsule);
+    EXPECT_EQ(list.meshes[1].object, &hidden);
+}
+
+TEST_F(Render, AnOutlineMarksItsObjectAndDescendantsOnlyWhileEnabled) {
+    GameObject& chest = world.CreateObject("Chest");
+    chest.AddComponent<engine::Renderer>();
+    GameObject& lid = world.CreateObject("Lid", &chest);
+    lid.AddComponent<engine::Renderer>();
+    GameObject& other = world.CreateObject("Other");
+    other.AddComponent<engine::Renderer>();
+    auto& outline = chest.AddComponent<engine::Outline>();
+    outline.colour = {1, 0, 0, 1};
+    outline.width = 3;
+    outline.SetEnabled(false);
+
+    for (const auto& m : Gather().meshes) EXPECT_FALSE(m.outline) << m.object->name();
+    outline.SetEnabled(true);
+    auto list = Gather();
+    ASSERT_EQ(list.meshes.size(), 3u);
+    ASSERT_TRUE(list.meshes[0].outline);
+    EXPECT_EQ(list.meshes[0].outline->colour, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(list.meshes[0].outline->width, 3.0f);
+    EXPECT_TRUE(list.meshes[1].outline) << "the lid is part of the chest";
+    EXPECT_FALSE(list.meshes[2].outline);
+}
+
+TEST_F(Render, TheDeepestActiveCameraDraws) {
+    EXPECT_FALSE(Gather().camera);
+    GameObject& low = world.CreateObject("Low");
+    auto& lowCam = low.AddComponent<engine::Camera>();
+    lowCam.depth = -1;
+    GameObject& high = world.CreateObject("High");
+    high.transform().SetPosition({0, 5, 0});
+    auto& highCam = high.AddComponent<engine::Camera>();
+    highCam.depth = 2;
+    highCam.fieldOfView = 45;
+    highCam.clear = engine::CameraClear::Colour;
+    highCam.clearColour = {0, 0, 0, 1};
+    GameObject& tie = world.CreateObject("Tie");
+    tie.AddComponent<engine::Camera>().depth = 2;
+
+    auto& service = engine::RenderService::Of(world);
+    EXPECT_EQ(service.DrawingCamera(), &highCam) << "the first of equal depths";
+    auto list = Gather();
+    ASSERT_TRUE(list.camera);
+    EXPECT_EQ(glm::vec3(list.camera->world[3]), glm::vec3(0, 5, 0));
+    EXPECT_EQ(list.camera->fieldOfView, 45.0f);
+    EXPECT_EQ(list.camera->clear, engine::CameraClear::Colour);
+
+    high.SetActive(false);
+    EXPECT_EQ(service.DrawingCamera(), tie.GetComponent<engine::Camera>());
+    tie.GetComponent<engine::Camera>()->SetEnabled(false);
+    EXPECT_EQ(service.DrawingCamera(), &lowCam);
+    world.Destroy(&low);
+    EXPECT_EQ(service.DrawingCamera(), nullptr);
+}
+
+TEST_F(Render, TheSkyIsPerWorldSetByCodeOrSceneAndResetBySceneChange) {
+    World other;
+    world.MakeCurrent();
+    engine::RenderSettings::SetSkybox(Materials::Find("night"));
+    EXPECT_EQ(Gather().skyMaterial.name(), "night");
+    EXPECT_FALSE(engine::RenderService::Of(other).skyMaterial()) << "each world has its own sky";
+
+    world.SetSceneLoader([](World& w, engine::Scene& scene, const std::string&, std::string&) {
+        auto& sky = w.CreateDetached("Sky", nullptr, &scene).AddComponent<engine::Sky>();
+        sky.material = Materials::Find("lava");
+        sky.colour = {1, 0, 0, 1};
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Lava"));
+    auto list = Gather();
+    EXPECT_EQ(list.skyMaterial.name(), "lava");
+    EXPECT_EQ(list.skyColour, glm::vec4(1, 0, 0, 1));
+    world.SetSceneLoader([](World&, engine::Scene&, const std::string&, std::string&) { return true; });
+    ASSERT_TRUE(world.LoadSceneNow("Plain"));
+    EXPECT_FALSE(Gather().skyMaterial) << "a scene without a sky gets the default";
+    EXPECT_EQ(Gather().skyColour, engine::RenderService::kDefaultSkyColour);
+}
+
+TEST_F(Render, WorldTextsAreGatheredWithTheirLook) {
+    GameObject& o = world.CreateObject("Label");
+    o.transform().SetPosition({0, 3, 0});
+    auto& text = o.AddComponent<engine::WorldText>();
+    text.text = "CHECKPOINT";
+    text.size = 0.03f;
+    text.colour = {1, 1, 0, 1};
+    auto list = Gather();
+    ASSERT_EQ(list.texts.size(), 1u);
+    EXPECT_EQ(list.texts[0].text, "CHECKPOINT");
+    EXPECT_EQ(list.texts[0].size, 0.03f);
+    EXPECT_EQ(list.texts[0].colour, glm::vec4(1, 1, 0, 1));
+    EXPECT_EQ(glm::vec3(list.texts[0].world[3]), glm::vec3(0, 3, 0));
+    o.SetActive(false);
+    EXPECT_TRUE(Gather().texts.empty());
+}
+
+class Particles : public Render {
+protected:
+    engine::ParticleSystem& Effect(GameObject& o) {
+        auto& p = o.AddComponent<engine::ParticleSystem>();
+        p.Stop(false);  // played on awake
+        p.playOnAwake = false;
+        p.duration = 0.5f;
+        p.lifetime = 0.5f;
+        p.burstCount = 8;
+        return p;
+    }
+};
+
+TEST_F(Particles, APlayedBurstLivesForItsDurationAndLifetime) {
+    GameObject& o = world.CreateObject("Hit");
+    auto& p = Effect(o);
+    EXPECT_FALSE(p.isPlaying());
+    p.Play();
+    EXPECT_TRUE(p.isPlaying());
+    world.StepFrames(1);
+    EXPECT_EQ(Gather().particles.size(), 8u);
+    world.StepFrames(58);  // 59 frames: just under a second
+    EXPECT_TRUE(p.isPlaying());
+    world.StepFrames(1);
+    EXPECT_FALSE(p.isPlaying()) << engine::SecondsFromTicks(world.time().time);
+    EXPECT_TRUE(Gather().particles.empty());
+}
+
+TEST_F(Particles, PlayGoesOnWhilePlayingStopClearsAndTimeScaleZeroFreezes) {
+    GameObject& o = world.CreateObject("Hit");
+    auto& p = Effect(o);
+    p.Play();
+    world.StepFrames(30);
+    p.Play();  // already playing: not restarted
+    world.StepFrames(30);
+    EXPECT_FALSE(p.isPlaying());
+    p.Play();
+    world.StepFrames(10);
+    world.SetTimeScale(0);
+    world.StepFrames(1000);
+    EXPECT_TRUE(p.isPlaying()) << "effects run on game time";
+    p.Stop();
+    EXPECT_FALSE(p.isPlaying());
+    EXPECT_TRUE(Gather().particles.empty());
+}
+
+TEST_F(Particles, PlayAndStopReachActiveChildrenWhenAsked) {
+    GameObject& root = world.CreateObject("Burst");
+    auto& parent = Effect(root);
+    GameObject& child = world.CreateObject("Sparks", &root);
+    auto& sparks = Effect(child);
+    GameObject& sleeping = world.CreateObject("Sleeping", &root);
+    auto& asleep = Effect(sleeping);
+    sleeping.SetActive(false);
+
+    parent.Play(false);
+    EXPECT_FALSE(sparks.isPlaying());
+    parent.Stop(false);
+    parent.Play(true);
+    EXPECT_TRUE(parent.isPlaying());
+    EXPECT_TRUE(sparks.isPlaying());
+    EXPECT_FALSE(asleep.isPlaying());
+    parent.Stop(true);
+    EXPECT_FALSE(sparks.isPlaying());
+}
+
+TEST_F(Particles, PlayOnAwakeStartsOnEveryActivationAndDeactivationClears) {
+    GameObject& o = world.CreateObject("Fx");
+    o.SetActive(false);
+    auto& p = o.AddComponent<engine::ParticleSystem>();
+    p.loop = true;
+    EXPECT_FALSE(p.isPlaying());
+    o.SetActive(true);
+    EXPECT_TRUE(p.isPlaying());
+    world.StepFrames(600);
+    EXPECT_TRUE(p.isPlaying()) << "a looping effect plays until stopped";
+    o.SetActive(false);
+    EXPECT_FALSE(p.isPlaying());
+}
+
+TEST_F(Particles, ParticlesAreTheSameInTwoWorldsAndFollowTheirObject) {
+    World second;
+    auto run = [](World& w, glm::vec3 at) {
+        w.MakeCurrent();
+        GameObject& o = w.CreateObject("Fx");
+        o.transform().SetPosition(at);
+        auto& p = o.AddComponent<engine::ParticleSystem>();
+        p.gravity = 9.8f;
+        p.spread = 180;
+        w.StepFrames(20);
+        engine::DrawList list;
+        engine::GatherDrawList(w, list);
+        return list.particles;
+    };
+    auto a = run(world, {0, 0, 0});
+    auto b = run(second, {10, 0, 0});
+    ASSERT_EQ(a.size(), 12u);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].position + glm::vec3(10, 0, 0), b[i].position);
+        EXPECT_EQ(a[i].colour, b[i].colour);
+        EXPECT_LT(a[i].colour.a, 1.0f) << "particles fade";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MaterialFile, TheShippedFileLoads) {
+    engine::ContentRoot::Set(MS_CONTENT_DIR);
+    engine::Materials::Reset();
+    std::string error;
+    EXPECT_TRUE(engine::Materials::Get("default", error)) << error;
+    engine::Materials::Reset();
+}
+
+} // namespace
