@@ -105,8 +105,7 @@ void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& v, LoadCo
 
 nlohmann::json FieldCodec<glm::quat>::Write(const glm::quat& q) { return VectorCodec<3>::Write(Transform::ToEuler(q)); }
 
-namespace {
-OpArg ReadArg(const nlohmann::json& v, LoadContext& ctx) {
+OpArg ReadOperationArgument(const nlohmann::json& v, LoadContext& ctx) {
     if (v.is_boolean()) return v.get<bool>();
     if (v.is_number_integer()) {
         int i = 0;
@@ -115,9 +114,8 @@ OpArg ReadArg(const nlohmann::json& v, LoadContext& ctx) {
     }
     if (v.is_number()) return static_cast<float>(v.get<double>());
     if (v.is_string()) return v.get<std::string>();
-    ctx.Fail("a binding's argument must be a number, true or false, or a string");
+    ctx.Fail("an operation's argument must be a number, true or false, or a string");
 }
-} // namespace
 
 void FieldCodec<Binding>::Read(Binding& out, const nlohmann::json& v, LoadContext& ctx) {
     if (!v.is_object()) ctx.Fail("expected a binding {\"target\", \"component\", \"operation\", \"argument\"}");
@@ -129,7 +127,7 @@ void FieldCodec<Binding>::Read(Binding& out, const nlohmann::json& v, LoadContex
     std::string id = detail::ReadId(v["target"], ctx);
     std::string typeName = v.contains("component") && v["component"].is_string() ? v["component"].get<std::string>() : "";
     out.operation = v["operation"].get<std::string>();
-    out.argument = v.contains("argument") ? ReadArg(v["argument"], ctx) : OpArg{};
+    out.argument = v.contains("argument") ? ReadOperationArgument(v["argument"], ctx) : OpArg{};
     const TypeInfo* type = nullptr;
     if (!typeName.empty()) {
         type = TypeRegistry::Get().Find(typeName);

@@ -24,6 +24,9 @@ class LoadContext;
 // A constant argument of a bound operation.
 using OpArg = std::variant<std::monostate, int, float, bool, std::string>;
 
+// An argument as content writes it: a whole number, a number, true or false, or a string.
+OpArg ReadOperationArgument(const nlohmann::json& v, LoadContext& ctx);
+
 // Member names of an enumeration, for content files that write enums by name.
 // Specialise with a Names() giving the names in value order from 0.
 template <class E>

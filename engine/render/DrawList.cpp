@@ -7,11 +7,12 @@
 namespace engine {
 
 namespace {
-// The enabled outline of the renderer's object or its nearest ancestor that has one.
-std::optional<OutlineStyle> OutlineOf(const GameObject& object) {
+// The enabled outline of the renderer's object or of its nearest ancestor that has one.
+std::optional<OutlineStyle> OutlineOf(const GameObject& object, const std::vector<Outline*>& outlines) {
+    if (outlines.empty()) return std::nullopt;
     for (const GameObject* o = &object; o; o = o->parent())
-        if (const Outline* outline = o->GetComponent<Outline>(); outline && outline->isActiveAndEnabled())
-            return OutlineStyle{outline->colour, outline->width};
+        for (const Outline* outline : outlines)
+            if (&outline->gameObject() == o && !outline->IsDestroyed()) return OutlineStyle{outline->colour, outline->width};
     return std::nullopt;
 }
 } // namespace
@@ -36,7 +37,7 @@ void GatherDrawList(World& world, DrawList& out) {
     for (const Renderer* r : service.renderers()) {
         if (r->IsDestroyed()) continue;
         out.meshes.push_back(
-            {r->transform().localToWorldMatrix(), r->mesh, r->material, OutlineOf(r->gameObject()), &r->gameObject()});
+            {r->transform().localToWorldMatrix(), r->mesh, r->material, OutlineOf(r->gameObject(), service.outlines()), &r->gameObject()});
     }
     for (const ParticleSystem* p : service.particleSystems())
         if (!p->IsDestroyed()) p->GatherParticles(out.particles);

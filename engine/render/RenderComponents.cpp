@@ -14,6 +14,8 @@ void Renderer::OnEnable() { RenderService::Of(world()).renderers_.push_back(this
 void Renderer::OnDisable() { std::erase(RenderService::Of(world()).renderers_, this); }
 void Camera::OnEnable() { RenderService::Of(world()).cameras_.push_back(this); }
 void Camera::OnDisable() { std::erase(RenderService::Of(world()).cameras_, this); }
+void Outline::OnEnable() { RenderService::Of(world()).outlines_.push_back(this); }
+void Outline::OnDisable() { std::erase(RenderService::Of(world()).outlines_, this); }
 void WorldText::OnEnable() { RenderService::Of(world()).texts_.push_back(this); }
 void WorldText::OnDisable() { std::erase(RenderService::Of(world()).texts_, this); }
 

@@ -45,6 +45,9 @@ class Outline : public Component {
 public:
     glm::vec4 colour{1.0f, 0.85f, 0.1f, 1.0f};
     float width = 4.0f;  // pixels
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // A text placed in the world, facing along its transform's forward axis.

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Outline;
 class ParticleSystem;
 class Renderer;
 class WorldText;
@@ -34,10 +35,12 @@ public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     const std::vector<WorldText*>& texts() const { return texts_; }
+    const std::vector<Outline*>& outlines() const { return outlines_; }
 
     static constexpr glm::vec4 kDefaultSkyColour{0.5f, 0.7f, 0.9f, 1.0f};
 
 private:
+    friend class Outline;
     friend class Renderer;
     friend class Camera;
     friend class ParticleSystem;
@@ -51,6 +54,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<WorldText*> texts_;
+    std::vector<Outline*> outlines_;
 };
 
 // Class-level sky of the current world, for game code.

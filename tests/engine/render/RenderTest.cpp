@@ -63,8 +63,8 @@ TEST(MaterialFile, RefusesBadFilesNamingWhatIsWrong) {
     };
     const Case cases[] = {
         {"{", "not valid JSON"},
-        {R"({"materials": {}})", "a material file is"},
-        {R"({"materials": [], "extra": 1})", "a material file is"},
+        {R"({"materials": {}})", "expected {\"materials\": [material, ...]}"},
+        {R"({"materials": [], "extra": 1})", "expected {\"materials\""},
         {R"({"materials": [3]})", "each material is an object"},
         {R"({"materials": [{"colour": [1, 1, 1, 1]}]})", "needs a \"name\""},
         {R"({"materials": [{"name": "a", "colour": [1, 1]}]})", "object \"a\", field \"colour\": expected an array of 4"},

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AnimatorHistoryEntry {
+    std::string state;
+    Ticks time;  // game time of the entry
+};
+
+// Plays a controller's states on game time × speed, in the frame's animator phase: first the
+// first transition (in file order) whose trigger, conditions and end test hold, then the
+// state's clock moves on and the events it passes call their operation on every component of
+// the object that has it. A state's clock starts when it is entered: one entered during a
+// frame (by Play or a transition) moves from the next step on, and its events at 0 fire in
+// that frame's phase. Enabling starts at the default state with default parameters. Calls
+// while inactive or disabled do nothing.
+class Animator : public Component {
+public:
+    AnimatorController controller;
+    float speed = 1.0f;
+
+    // Goes to the state at once, from its start; nothing when already in it.
+    void Play(std::string state);
+    void SetTrigger(std::string trigger);
+    void ResetTrigger(std::string trigger);
+    void SetInteger(std::string parameter, int value);
+    void SetFloat(std::string parameter, float value);
+    void SetBool(std::string parameter, bool value);
+    int GetInteger(std::string_view parameter) const;
+    float GetFloat(std::string_view parameter) const;
+    bool GetBool(std::string_view parameter) const;
+    // Swaps the controller (also while inactive), starting over at its default state.
+    void SetController(AnimatorController next);
+
+    const std::string& currentState() const;
+    double stateTime() const { return SecondsFromTicks(stateTime_); }
+    // The states entered, oldest first (the last 256).
+    const std::vector<AnimatorHistoryEntry>& history() const { return history_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class AnimatorService;
+    static constexpr std::size_t kHistoryLength = 256;
+
+    void Restart();
+    void Enter(int state);
+    bool Conditions(const AnimatorTransition& t) const;
+    void Step();
+    void FireEvents(Ticks from, Ticks to, bool inclusiveStart);
+    void Fire(const AnimationEvent& event);
+    bool Set(std::string_view parameter, AnimatorParameter::Type type, double value);
+    double Value(std::string_view parameter) const;
+
+    int state_ = -1;
+    Ticks stateTime_ = 0;
+    Ticks lastClock_ = 0;  // game time of the last step or entry
+    bool fresh_ = false;  // the state has not moved yet: events at its very start are due
+    std::vector<double> values_;  // by parameter; triggers 1 while set
+    std::vector<AnimatorHistoryEntry> history_;
+    std::set<std::string, std::less<>> warned_;
+};
+
+// One world's enabled animators, stepped in FramePhase::Animators.
+class AnimatorService : public WorldService {
+public:
+    explicit AnimatorService(World& world);
+    ~AnimatorService() override;
+    static AnimatorService& Of(World& world) { return world.Service<AnimatorService>(); }
+
+private:
+    friend class Animator;
+    void Step();
+
+    World& world_;
+    int hook_;
+    std::vector<Animator*> animators_;
+};
+
+// Registers every component type of this library with the content registry.
+void RegisterAnimTypes();
+
+} // namespace engine
