@@ -12,6 +12,7 @@
 #include "game/services/ServicesDebug.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/ads/NativeAdFullManager.h"
 #include "game/services/ads/AdsNativeExecute.h"
 #include "game/services/ads/NativeAdFullHandler.h"
 #include "game/services/remote/RemoteServicesExecute.h"
