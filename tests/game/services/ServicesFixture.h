@@ -60,6 +60,7 @@ protected:
         AdsCapping::IsCanShowInter = false;
         RemoteServicesExecute::isRemoteServicesInitialized = false;
         RemoteServicesExecute::RemoteData = RemoteData::BuiltIn();
+        RemoteServicesExecute::IsDebugBuild = true;  // every fetch reaches the service unless a test says otherwise
         NativeAdFullHandler::_lastShowTime = -999.0;
         NativeAdFullHandler::_lastShowTimeAoA = -999.0;
         AdsNativeExecute::IsInit = false;
