@@ -51,6 +51,7 @@ void AdsManager::OnEnabled() {
     if (IsOff) return;
     engine::sdk::AdMediationSdk* sdk = Sdk();
     if (!sdk) return;
+    Subscribe(*sdk);
     initialized_ = sdk->initialized.Subscribe([this] { OnSdkInitialized(); });
     sdk->SetSdkKey(ServicesSettings::MediationSdkKey());
     sdk->Initialize();
@@ -61,21 +62,54 @@ void AdsManager::OnDisabled() {
     Withdraw();
 }
 
-// Every enabling asks the SDK to start again; the reports are subscribed to once per enabling,
-// so a reward is granted once however often the facade was enabled.
+// The SDK's reports are heard from the moment the facade is enabled: an ad that an earlier
+// scene's facade loaded can be shown here before the SDK reports initialised again, and its
+// display, close and reward must reach this facade. One set per enabling, so a reward is
+// granted once however often the facade was enabled; withdrawn on disable.
+void AdsManager::Subscribe(engine::sdk::AdMediationSdk& sdk) {
+    auto& rewarded = sdk.rewardedEvents;
+    handlers_.push_back(rewarded.loaded.Subscribe([](const std::string&, const AdInfo&) { AfRewardApiCalled(); }));
+    handlers_.push_back(rewarded.loadFailed.Subscribe([this](const std::string&, const AdError&) {
+        ReportReward(AdsStatusShowType::Failed);
+        CheckLoadReward();
+    }));
+    handlers_.push_back(rewarded.displayed.Subscribe([this](const std::string&, const AdInfo&) { OnRewardedDisplayed(); }));
+    handlers_.push_back(rewarded.hidden.Subscribe([this](const std::string&, const AdInfo&) { OnRewardedHidden(); }));
+    handlers_.push_back(rewarded.displayFailed.Subscribe(
+        [this](const std::string&, const AdError&, const AdInfo&) { OnRewardedDisplayFailed(); }));
+    handlers_.push_back(rewarded.rewardReceived.Subscribe(
+        [this](const std::string&, const engine::sdk::Reward&, const AdInfo&) { OnRewardReceived(); }));
+
+    auto& inter = sdk.interstitialEvents;
+    handlers_.push_back(inter.loaded.Subscribe([](const std::string&, const AdInfo&) { AfInterApiCalled(); }));
+    handlers_.push_back(inter.loadFailed.Subscribe([this](const std::string&, const AdError&) { OnInterLoadFailed(); }));
+    handlers_.push_back(inter.displayed.Subscribe([this](const std::string&, const AdInfo&) { OnInterDisplayed(); }));
+    handlers_.push_back(inter.hidden.Subscribe([this](const std::string&, const AdInfo&) { OnInterHidden(); }));
+    handlers_.push_back(inter.displayFailed.Subscribe(
+        [this](const std::string&, const AdError&, const AdInfo&) { OnInterDisplayFailed(); }));
+
+    handlers_.push_back(sdk.bannerEvents.loaded.Subscribe(
+        [](const std::string&, const AdInfo&) { engine::Log::Info("Banner ad loaded"); }));
+    handlers_.push_back(sdk.bannerEvents.clicked.Subscribe(
+        [](const std::string&, const AdInfo&) { engine::Log::Info("Banner ad clicked"); }));
+    InitAdRevenue();
+}
+
+// Every enabling asks the SDK to start again; the set-up runs at the first report of each.
 void AdsManager::OnSdkInitialized() {
-    if (!handlers_.empty()) return;
+    if (started_) return;
+    started_ = true;
     InitVideoAds();
     InitInter();
     InitBanner();
     ShowBanner();
     InitializeMRecAds();
-    InitAdRevenue();
 }
 
 void AdsManager::Withdraw() {
     initialized_.Reset();
     handlers_.clear();
+    started_ = false;
     CancelInvoke("CheckLoadInters");
     CancelInvoke("CheckLoadReward");
 }
@@ -90,22 +124,9 @@ void AdsManager::ReportInter(AdsStatusShowType status) const {
 
 // ---------------------------------------------------------------- rewarded
 
+// The rewarded reports are heard since the facade was enabled; one load at start-up.
 void AdsManager::InitVideoAds() {
-    engine::sdk::AdMediationSdk* sdk = Sdk();
-    if (!sdk) return;
-    auto& events = sdk->rewardedEvents;
-    handlers_.push_back(events.loaded.Subscribe([](const std::string&, const AdInfo&) { AfRewardApiCalled(); }));
-    handlers_.push_back(events.loadFailed.Subscribe([this](const std::string&, const AdError&) {
-        ReportReward(AdsStatusShowType::Failed);
-        CheckLoadReward();
-    }));
-    handlers_.push_back(events.displayed.Subscribe([this](const std::string&, const AdInfo&) { OnRewardedDisplayed(); }));
-    handlers_.push_back(events.hidden.Subscribe([this](const std::string&, const AdInfo&) { OnRewardedHidden(); }));
-    handlers_.push_back(events.displayFailed.Subscribe(
-        [this](const std::string&, const AdError&, const AdInfo&) { OnRewardedDisplayFailed(); }));
-    handlers_.push_back(events.rewardReceived.Subscribe(
-        [this](const std::string&, const engine::sdk::Reward&, const AdInfo&) { OnRewardReceived(); }));
-    sdk->LoadRewarded(AdRewardId);
+    if (engine::sdk::AdMediationSdk* sdk = Sdk()) sdk->LoadRewarded(AdRewardId);
 }
 
 void AdsManager::OnRewardedDisplayed() {
@@ -162,16 +183,9 @@ void AdsManager::CheckLoadReward() {
 
 // ---------------------------------------------------------------- interstitial
 
+// The interstitial reports are heard since the facade was enabled; the check starts at once and
+// runs every 10 s until it first finds no ad.
 void AdsManager::InitInter() {
-    engine::sdk::AdMediationSdk* sdk = Sdk();
-    if (!sdk) return;
-    auto& events = sdk->interstitialEvents;
-    handlers_.push_back(events.loaded.Subscribe([](const std::string&, const AdInfo&) { AfInterApiCalled(); }));
-    handlers_.push_back(events.loadFailed.Subscribe([this](const std::string&, const AdError&) { OnInterLoadFailed(); }));
-    handlers_.push_back(events.displayed.Subscribe([this](const std::string&, const AdInfo&) { OnInterDisplayed(); }));
-    handlers_.push_back(events.hidden.Subscribe([this](const std::string&, const AdInfo&) { OnInterHidden(); }));
-    handlers_.push_back(events.displayFailed.Subscribe(
-        [this](const std::string&, const AdError&, const AdInfo&) { OnInterDisplayFailed(); }));
     CancelInvoke("CheckLoadInters");
     InvokeRepeating("CheckLoadInters", kFirstInterCheck, kInterCheckPeriod, [this] { CheckLoadInters(); });
 }
@@ -256,10 +270,6 @@ void AdsManager::ShowInterReward(int id, AdsRewardCallback success) {
 void AdsManager::InitBanner() {
     engine::sdk::AdMediationSdk* sdk = Sdk();
     if (!sdk) return;
-    handlers_.push_back(sdk->bannerEvents.loaded.Subscribe(
-        [](const std::string&, const AdInfo&) { engine::Log::Info("Banner ad loaded"); }));
-    handlers_.push_back(sdk->bannerEvents.clicked.Subscribe(
-        [](const std::string&, const AdInfo&) { engine::Log::Info("Banner ad clicked"); }));
     sdk->CreateBanner(AdBannerId, AdViewPosition::TopRight);
     sdk->SetBannerBackgroundColor(AdBannerId, glm::vec4(0.0f));
 }
@@ -299,6 +309,7 @@ void AdsManager::DestroyMRect() {
 
 // ---------------------------------------------------------------- revenue
 
+// Part of the facade's subscriptions: the paid impressions of all four formats.
 void AdsManager::InitAdRevenue() {
     engine::sdk::AdMediationSdk* sdk = Sdk();
     if (!sdk) return;

@@ -12,7 +12,8 @@
 // the ad analytics, attribution and revenue records. A scene singleton, while the SDK lives for
 // the whole run: the facade subscribes to the SDK once while it is enabled and withdraws on
 // disable, so reports reach only the live facade of the current scene, and the kept callbacks
-// (of the last request of each format) go with it.
+// (of the last request of each format) go with it. The set-up (the first loads, the polling, the
+// banner) runs when the SDK reports initialised.
 class AdsManager : public Quillon::SingletonGame<AdsManager> {
 public:
     AdsManager();
@@ -71,6 +72,7 @@ public:
 
 private:
     engine::sdk::AdMediationSdk* Sdk() const;
+    void Subscribe(engine::sdk::AdMediationSdk& sdk);
     void OnSdkInitialized();
     void Withdraw();
     void ReportReward(AdsStatusShowType status) const;
@@ -85,5 +87,6 @@ private:
     void OnInterDisplayFailed();
 
     engine::sdk::Subscription initialized_;
-    std::vector<engine::sdk::Subscription> handlers_;  // the format reports, made once per enabling
+    std::vector<engine::sdk::Subscription> handlers_;  // the SDK's reports, made once per enabling
+    bool started_ = false;                              // the set-up ran for this enabling
 };

@@ -416,6 +416,24 @@ TEST_F(Facade, AReportAfterASceneChangeReachesOnlyTheNewScenesFacade) {
     EXPECT_FALSE(newScene.heard.empty());
 }
 
+TEST_F(Facade, AnAdLoadedInAnEarlierSceneAndShownBeforeTheSdkRestartsStillGrantsItsReward) {
+    StartFacade();
+    DefineScene("Next", [](engine::GameObject& root) { root.AddComponent<AdsManager>(); });
+    sdks.mediation.script().initDelay = TicksFromSeconds(3);
+    ChangeScene("Next");
+    AdsManager* facade = AdsManager::Instance();
+    ASSERT_TRUE(facade->IsVideoAvailable()) << "loaded by the first scene's facade";
+    int grants = 0;
+    facade->ShowRewardVideo(AdsRewardID::Skin, AdsEndCardFlow::RewardFor(AdsRewardID::Skin, [&] { ++grants; }),
+                            status.Callback());
+    Frame();
+    ASSERT_TRUE(CloseCard());
+    Frame();
+    EXPECT_EQ(sdks.mediation.log().CountReports("mediation.initialized"), 1u) << "the restart has not answered yet";
+    EXPECT_EQ(status.Take(), (Lines{"Show", "Show", "Close"}));
+    EXPECT_EQ(grants, 1);
+}
+
 TEST_F(Facade, AWorkerThreadReportRunsAtTheNextFrameOnTheMainThread) {
     sdks.mediation.script().reportsFromWorker = true;
     sdks.mediation.units().defaults().reportsFromWorker = true;
