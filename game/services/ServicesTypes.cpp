@@ -19,6 +19,20 @@
 #include "game/services/consent/AdsConsent.h"
 #include "game/services/remote/RemoteServicesExecute.h"
 
+namespace {
+template <class T>
+engine::TypeBuilder<T>& AssetWidgetFields(engine::TypeBuilder<T>& type) {
+    return type.Field("adIcon", &T::adIcon)
+        .Field("adImage", &T::adImage)
+        .Field("adChoices", &T::adChoices)
+        .Field("headline", &T::headline)
+        .Field("body", &T::body)
+        .Field("callToAction", &T::callToAction)
+        .Field("advertiser", &T::advertiser)
+        .Field("callToActionButtonRoot", &T::callToActionButtonRoot);
+}
+} // namespace
+
 // Unit ids, keys, capping seconds and the remote bounds are not authored here: they come from
 // content/settings.json.
 void RegisterServicesTypes() {
@@ -58,20 +72,13 @@ void RegisterServicesTypes() {
         .Operation("ShowInterDirect", &AdsShow::ShowInterDirect)
         .Operation("ResetInterspersed", &AdsShow::ResetInterspersed);
 
-    RegisterComponent<NativeAdFullHandler>("NativeAdFullHandler")
-        .Field("isAppOpen", &NativeAdFullHandler::isAppOpen)
+    auto fullScreen = RegisterComponent<NativeAdFullHandler>("NativeAdFullHandler");
+    fullScreen.Field("isAppOpen", &NativeAdFullHandler::isAppOpen)
         .Field("retryLoadDelay", &NativeAdFullHandler::retryLoadDelay)
         .Field("closeButtonDelay", &NativeAdFullHandler::closeButtonDelay)
         .Field("showAdCappingTime", &NativeAdFullHandler::showAdCappingTime)
-        .Field("showAdCappingTimeAoA", &NativeAdFullHandler::showAdCappingTimeAoA)
-        .Field("adIcon", &NativeAdFullHandler::adIcon)
-        .Field("adImage", &NativeAdFullHandler::adImage)
-        .Field("adChoices", &NativeAdFullHandler::adChoices)
-        .Field("headline", &NativeAdFullHandler::headline)
-        .Field("body", &NativeAdFullHandler::body)
-        .Field("callToAction", &NativeAdFullHandler::callToAction)
-        .Field("advertiser", &NativeAdFullHandler::advertiser)
-        .Field("callToActionButtonRoot", &NativeAdFullHandler::callToActionButtonRoot)
+        .Field("showAdCappingTimeAoA", &NativeAdFullHandler::showAdCappingTimeAoA);
+    AssetWidgetFields(fullScreen)
         .Field("loadingObject", &NativeAdFullHandler::loadingObject)
         .Field("adContentRoot", &NativeAdFullHandler::adContentRoot)
         .Field("buttonClose", &NativeAdFullHandler::buttonClose)
@@ -90,14 +97,6 @@ void RegisterServicesTypes() {
         .Field("IsOff", &AdsNativeSwitchApp::IsOff)
         .Field("SplashScene", &AdsNativeSwitchApp::SplashScene);
     RegisterComponent<AdsNativeExecute>("AdsNativeExecute").Field("nativeAd", &AdsNativeExecute::nativeAd);
-    RegisterComponent<NativeAdUiElementHandler>("NativeAdUiElementHandler")
-        .Field("adIcon", &NativeAdUiElementHandler::adIcon)
-        .Field("adImage", &NativeAdUiElementHandler::adImage)
-        .Field("adChoices", &NativeAdUiElementHandler::adChoices)
-        .Field("headline", &NativeAdUiElementHandler::headline)
-        .Field("body", &NativeAdUiElementHandler::body)
-        .Field("callToAction", &NativeAdUiElementHandler::callToAction)
-        .Field("advertiser", &NativeAdUiElementHandler::advertiser)
-        .Field("callToActionButtonRoot", &NativeAdUiElementHandler::callToActionButtonRoot)
-        .Field("targetWidth", &NativeAdUiElementHandler::targetWidth);
+    auto inLayout = RegisterComponent<NativeAdUiElementHandler>("NativeAdUiElementHandler");
+    AssetWidgetFields(inLayout).Field("targetWidth", &NativeAdUiElementHandler::targetWidth);
 }

@@ -174,11 +174,16 @@ void AdsManager::ShowRewardVideo(int id, AdsRewardCallback success, AdsStatusCal
 }
 
 void AdsManager::CheckLoadReward() {
-    engine::sdk::AdMediationSdk* sdk = Sdk();
     if (IsVideoAvailable()) return;
-    CancelInvoke("CheckLoadReward");
-    InvokeRepeating("CheckLoadReward", kReloadCheckPeriod, kReloadCheckPeriod, [this] { CheckLoadReward(); });
-    if (sdk) sdk->LoadRewarded(AdRewardId);
+    RestartReloadCheck("CheckLoadReward", [this] { CheckLoadReward(); });
+    if (engine::sdk::AdMediationSdk* sdk = Sdk()) sdk->LoadRewarded(AdRewardId);
+}
+
+// A ready ad lets a running check go on at its period; otherwise the check restarts at 6 s and
+// every 6 s after, beside the load its caller asks for.
+void AdsManager::RestartReloadCheck(const std::string& name, std::function<void()> check) {
+    CancelInvoke(name);
+    InvokeRepeating(name, kReloadCheckPeriod, kReloadCheckPeriod, std::move(check));
 }
 
 // ---------------------------------------------------------------- interstitial
@@ -249,11 +254,9 @@ void AdsManager::ShowInter(AdsStatusCallback onShowAds) {
 }
 
 void AdsManager::CheckLoadInters() {
-    engine::sdk::AdMediationSdk* sdk = Sdk();
     if (IsInterAvailable()) return;
-    CancelInvoke("CheckLoadInters");
-    InvokeRepeating("CheckLoadInters", kReloadCheckPeriod, kReloadCheckPeriod, [this] { CheckLoadInters(); });
-    if (sdk) sdk->LoadInterstitial(AdInterId);
+    RestartReloadCheck("CheckLoadInters", [this] { CheckLoadInters(); });
+    if (engine::sdk::AdMediationSdk* sdk = Sdk()) sdk->LoadInterstitial(AdInterId);
 }
 
 void AdsManager::ShowInterReward(int id, AdsRewardCallback success) {

@@ -75,6 +75,7 @@ private:
     void Subscribe(engine::sdk::AdMediationSdk& sdk);
     void OnSdkInitialized();
     void Withdraw();
+    void RestartReloadCheck(const std::string& name, std::function<void()> check);
     void ReportReward(AdsStatusShowType status) const;
     void ReportInter(AdsStatusShowType status) const;
     void OnRewardedDisplayed();

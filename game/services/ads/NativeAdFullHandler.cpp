@@ -14,8 +14,6 @@
 #include <cmath>
 #include <utility>
 
-using engine::sdk::NativeAsset;
-
 namespace {
 
 constexpr NativeAdFullHandler::NativeAdTier kTiers[] = {NativeAdFullHandler::NativeAdTier::High,
@@ -265,48 +263,13 @@ void NativeAdFullHandler::Render(NativeAdPtr ad) {
     DestroyNativeAd(_currentAd);
     ClearWidgets();
     _currentAd = std::move(ad);
-    engine::sdk::NativeAd& shown = *_currentAd;
 
     if (AdsManager* facade = LiveFacade()) facade->DestroyBanner();
     SetObjectActive(loadingObject.Get(), false);
     SetObjectActive(endCard.Get(), true);
     BeginCountdown();
 
-    if (engine::Image* icon = adIcon.Get(); icon && shown.icon()) {
-        icon->sprite = shown.icon()->name;
-        icon->gameObject().SetActive(true);
-        shown.Register(NativeAsset::Icon, icon->gameObject());
-    }
-    if (engine::Image* image = adImage.Get(); image && !shown.images().empty()) {
-        image->sprite = shown.images().front().name;
-        image->gameObject().SetActive(true);
-        shown.RegisterImages({&image->gameObject()});
-    }
-    const std::pair<const engine::Ref<engine::Text>*, NativeAsset> labels[] = {
-        {&headline, NativeAsset::Headline},
-        {&body, NativeAsset::Body},
-        {&callToAction, NativeAsset::CallToAction},
-        {&advertiser, NativeAsset::Advertiser},
-    };
-    for (const auto& [label, asset] : labels) {
-        engine::Text* text = label->Get();
-        if (!text) continue;
-        switch (asset) {
-        case NativeAsset::Headline: text->text = shown.headline(); break;
-        case NativeAsset::Body: text->text = shown.body(); break;
-        case NativeAsset::CallToAction: text->text = shown.callToAction(); break;
-        default: text->text = shown.advertiser(); break;
-        }
-        text->gameObject().SetActive(!text->text.empty());
-        shown.Register(asset, text->gameObject());
-    }
-    if (engine::Image* choices = adChoices.Get(); choices && shown.adChoicesLogo()) {
-        choices->sprite = shown.adChoicesLogo()->name;
-        choices->gameObject().SetActive(true);
-        shown.Register(NativeAsset::AdChoicesLogo, choices->gameObject());
-    }
-    if (engine::GameObject* button = callToActionButtonRoot.Get()) shown.Register(NativeAsset::CallToAction, *button);
-
+    RenderAssets(*_currentAd, Labels::ShownWhenNotEmpty);
     SetObjectActive(adContentRoot.Get(), true);
     world().SetTimeScale(0.0);
 }

@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/sdk/MobileAdsSdk.h"
+#include "game/services/ads/NativeAdAssetWidgets.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
-class Image;
 class Text;
 } // namespace engine
 
@@ -22,7 +22,7 @@ class Text;
 // For one Show call exactly one of its callbacks runs, or none: `onAdLoadFailed` before Show
 // returns when no card can be shown, `onAdClosed` when the player closes the card that call put
 // on screen. Neither runs when the handler is disabled or destroyed with the card up.
-class NativeAdFullHandler : public engine::Component {
+class NativeAdFullHandler : public engine::Component, public NativeAdAssetWidgets {
 public:
     enum class NativeAdTier { High = 0, Medium = 1, AllPrice = 2 };
     using NativeAdPtr = std::shared_ptr<engine::sdk::NativeAd>;
@@ -32,14 +32,8 @@ public:
     float closeButtonDelay = 3.0f;
     float showAdCappingTime = 25.0f;
     float showAdCappingTimeAoA = 15.0f;
-    engine::Ref<engine::Image> adIcon;
-    engine::Ref<engine::Image> adImage;
-    engine::Ref<engine::Image> adChoices;
-    engine::Ref<engine::Text> headline;
-    engine::Ref<engine::Text> body;
-    engine::Ref<engine::Text> callToAction;
-    engine::Ref<engine::Text> advertiser;
-    engine::Ref<engine::GameObject> callToActionButtonRoot;
+    // adIcon, adImage, adChoices, headline, body, callToAction, advertiser and
+    // callToActionButtonRoot come from NativeAdAssetWidgets.
     engine::Ref<engine::GameObject> loadingObject;
     engine::Ref<engine::GameObject> adContentRoot;
     engine::Ref<engine::GameObject> buttonClose;

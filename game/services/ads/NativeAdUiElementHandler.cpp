@@ -3,14 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/services/ads/AdNativeManager.h"
 
 #include <utility>
-
-using engine::sdk::NativeAsset;
 
 void NativeAdUiElementHandler::OnEnable() {
     SetShown(false);
@@ -64,7 +60,7 @@ void NativeAdUiElementHandler::OnLoaded(std::shared_ptr<engine::sdk::NativeAd> a
 
 void NativeAdUiElementHandler::ShowHeldAd() {
     if (!currentAd) return;
-    Render(*currentAd);
+    RenderAssets(*currentAd, Labels::Untouched);
     SetShown(true);
 }
 
@@ -73,39 +69,4 @@ void NativeAdUiElementHandler::SetShown(bool shown) {
     transform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
     engine::RectTransform& rect = engine::RequireRectTransform(gameObject());
     rect.SetSizeDelta({shown ? targetWidth : 0.0f, rect.sizeDelta().y});
-}
-
-void NativeAdUiElementHandler::Render(engine::sdk::NativeAd& ad) {
-    if (engine::Image* icon = adIcon.Get(); icon && ad.icon()) {
-        icon->sprite = ad.icon()->name;
-        icon->gameObject().SetActive(true);
-        ad.Register(NativeAsset::Icon, icon->gameObject());
-    }
-    if (engine::Image* image = adImage.Get(); image && !ad.images().empty()) {
-        image->sprite = ad.images().front().name;
-        image->gameObject().SetActive(true);
-        ad.RegisterImages({&image->gameObject()});
-    }
-    const std::pair<engine::Text*, NativeAsset> labels[] = {
-        {headline.Get(), NativeAsset::Headline},
-        {body.Get(), NativeAsset::Body},
-        {callToAction.Get(), NativeAsset::CallToAction},
-        {advertiser.Get(), NativeAsset::Advertiser},
-    };
-    for (const auto& [text, asset] : labels) {
-        if (!text) continue;
-        switch (asset) {
-        case NativeAsset::Headline: text->text = ad.headline(); break;
-        case NativeAsset::Body: text->text = ad.body(); break;
-        case NativeAsset::CallToAction: text->text = ad.callToAction(); break;
-        default: text->text = ad.advertiser(); break;
-        }
-        ad.Register(asset, text->gameObject());
-    }
-    if (engine::Image* choices = adChoices.Get(); choices && ad.adChoicesLogo()) {
-        choices->sprite = ad.adChoicesLogo()->name;
-        choices->gameObject().SetActive(true);
-        ad.Register(NativeAsset::AdChoicesLogo, choices->gameObject());
-    }
-    if (engine::GameObject* button = callToActionButtonRoot.Get()) ad.Register(NativeAsset::CallToAction, *button);
 }

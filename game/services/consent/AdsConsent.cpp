@@ -55,10 +55,7 @@ void AdsConsent::StartLoadConsent() {
 
 void AdsConsent::OnConsentInfoUpdated(std::optional<engine::sdk::FormError> error) {
     if (error) {
-        engine::Log::Info("QVN ERROR 1: " + error->message);
-        SetTimeScale(1.0);
-        if (ConsentCallback) ConsentCallback(ConsentStatus::Failed);
-        InitMobileAds();
+        EndFlow("QVN ERROR 1: " + error->message, ConsentStatus::Failed);
         return;
     }
     engine::Log::Info("QVN LoadAndShowConsentFormIfRequired");
@@ -73,21 +70,24 @@ void AdsConsent::OnConsentInfoUpdated(std::optional<engine::sdk::FormError> erro
 void AdsConsent::OnFormDismissed(std::optional<engine::sdk::FormError> error) {
     engine::sdk::MobileAdsSdk* sdk = MobileAds();
     if (error) {
-        engine::Log::Info("QVN ERROR 2: " + error->message);
-        SetTimeScale(1.0);
-        if (ConsentCallback) ConsentCallback(ConsentStatus::Failed);
-        InitMobileAds();
+        EndFlow("QVN ERROR 2: " + error->message, ConsentStatus::Failed);
         return;
     }
     if (sdk && sdk->consent().CanRequestAds()) {
-        engine::Log::Info("QVN REQUEST ADS");
-        SetTimeScale(1.0);
-        if (ConsentCallback) ConsentCallback(ConsentStatus::CanRequestAds);
-        InitMobileAds();
+        EndFlow("QVN REQUEST ADS", ConsentStatus::CanRequestAds);
         return;
     }
     // Ads may not be requested: nothing is reported and the SDK is not started from here.
     SetTimeScale(1.0);
+}
+
+// Every end of the flow but a refusal: time runs again, the status is reported and the mobile
+// ads SDK is started.
+void AdsConsent::EndFlow(const std::string& line, ConsentStatus status) {
+    engine::Log::Info(line);
+    SetTimeScale(1.0);
+    if (ConsentCallback) ConsentCallback(status);
+    InitMobileAds();
 }
 
 void AdsConsent::InitMobileAds() {

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnFormDismissed(std::optional<engine::sdk::FormError> error);
+    void EndFlow(const std::string& line, ConsentStatus status);
     void SetTimeScale(double scale);
 
     engine::sdk::Subscription info_;
