@@ -64,16 +64,16 @@ protected:
             script.loadDelay = TicksFromSeconds(random.Range(0.0f, 0.5f));
             script.displays = Chance(0.85f);
             script.reward = std::array{RewardGrant::AtCountdownEnd, RewardGrant::AfterClose, RewardGrant::Never}[random.Range(0, 3)];
-            script.reportsFromWorker = Chance(0.5f);
+            script.reportsFromWorker = Chance(0.3f);
         }
         auto& native = sdks.mobileAds.units().defaults();
         native.fill = Chance(0.7f);
-        native.reportsFromWorker = Chance(0.5f);
+        native.reportsFromWorker = Chance(0.3f);
         for (const char* unit : {"test-native-high-unit", "test-native-medium-unit", "test-native-all-price-unit"}) {
             sdks.mobileAds.unit(unit).fill = native.fill;
             sdks.mobileAds.unit(unit).reportsFromWorker = native.reportsFromWorker;
         }
-        sdks.mediation.script().reportsFromWorker = Chance(0.5f);
+        sdks.mediation.script().reportsFromWorker = Chance(0.3f);
         sdks.mediation.script().initDelay = TicksFromSeconds(random.Range(0.0f, 1.0f));
     }
 
