@@ -7,6 +7,13 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/FoundationTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -14,7 +21,14 @@
 namespace app {
 
 namespace {
-void RegisterAllTypes() { RegisterDemoTypes(); }
+void RegisterAllTypes() {
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
+    RegisterDemoTypes();
+}
 
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
@@ -30,6 +44,8 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
         dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); })));
     RegisterAllTypes();
+    std::string tweenError;
+    if (!engine::Tweens::ApplySettings(engine::Settings::Root(), tweenError)) engine::Log::Error("settings.json: " + tweenError);
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(engine::LoadSceneFile);
 
@@ -54,6 +70,18 @@ Game::Game(Options options) : options_(std::move(options)) {
 
 Game::~Game() = default;
 
+bool Game::LoadInputScript() {
+    if (options_.inputScript.empty()) return true;
+    std::string error;
+    auto script = engine::InputScript::Load(options_.inputScript, error);
+    if (!script) {
+        engine::Log::Error(error);
+        return false;
+    }
+    script_ = std::make_unique<engine::InputScriptPlayer>(*world_, std::move(*script));
+    return true;
+}
+
 bool Game::Start() {
     std::string error;
     startScene_ = options_.scene.empty() ? StartSceneFromSettings(error) : options_.scene;
@@ -75,6 +103,7 @@ void Game::RunHeadless() {
 
 void Game::Step(engine::Ticks realStep) {
     sdks_->Advance(realStep);
+    if (script_ && !world_->applicationPaused()) script_->ApplyDue(world_->time().unscaledTime + realStep);
     world_->Step(realStep);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class InputScriptPlayer;
 class World;
 namespace sdk {
 class SimulatedSdks;
@@ -24,6 +25,8 @@ public:
     explicit Game(Options options);
     ~Game();
 
+    // Loads the input script, if any; false (with the reason logged) when it cannot be read.
+    bool LoadInputScript();
     // Loads the start scene; false (with the reason logged) when the content is bad.
     bool Start();
     // Runs headless at a fixed step until --seconds of game time have passed or the game quits.
@@ -40,6 +43,7 @@ private:
     Options options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::sdk::SimulatedSdks> sdks_;
+    std::unique_ptr<engine::InputScriptPlayer> script_;
     std::string startScene_;
 };
 

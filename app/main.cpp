@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         options->headless = true;
     }
     app::Game game(*options);
+    if (!game.LoadInputScript()) return app::kExitBadArguments;
     if (!game.Start()) return app::kExitContentError;
     game.RunHeadless();
     game.Shutdown();

@@ -1,8 +1,14 @@
 // A whole frame of a busy level: 500 objects, each drawn, tweened, animated and running a
-// timed routine, with the draw list gathered as the frontend does every frame.
+// timed routine, 50 of them chasing on navigation agents and 10 walking characters on a
+// ground with walls, with the draw list gathered as the frontend does every frame.
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/character/CharacterMovement.h"
+#include "engine/character/WalkingCharacter.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -74,6 +80,28 @@ struct Level {
             a.SetInteger("Walk", 1);
             engine::Tweens::LocalScale(o.transform(), 1.1f, 0.5f + 0.001f * static_cast<float>(i))
                 .SetLoops(-1, engine::LoopType::Yoyo);
+        }
+        auto& ground = world.CreateObject("Ground").AddComponent<engine::BoxCollider>();
+        ground.size = {200.0f, 1.0f, 200.0f};
+        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+        for (int w = 0; w < 4; ++w) {
+            auto& wall = world.CreateObject("Wall").AddComponent<engine::BoxCollider>();
+            wall.size = {1.0f, 3.0f, 60.0f};
+            wall.transform().SetPosition({w < 2 ? -30.0f + 60.0f * w : 0.0f, 1.5f, w < 2 ? 0.0f : -30.0f + 60.0f * (w - 2)});
+            if (w >= 2) wall.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+        }
+        for (int i = 0; i < 10; ++i) {
+            engine::GameObject& o = world.CreateObject("Walker " + std::to_string(i));
+            o.transform().SetPosition({static_cast<float>(i) * 2.0f - 10.0f, 1.0f, -10.0f});
+            o.AddComponent<engine::CharacterController>();
+            o.AddComponent<engine::CharacterMovement>();
+            auto& walker = o.AddComponent<engine::WalkingCharacter>();
+            walker.moveInputHook = [](engine::WalkingCharacter& c) { c.SetMovementDirection({0.3f, 0.0f, 1.0f}); };
+        }
+        for (int i = 0; i < 500; i += 10) {
+            engine::GameObject& o = *world.FindObject("Pupil " + std::to_string(i));
+            auto& agent = o.AddComponent<engine::NavAgent>();
+            agent.SetDestination({static_cast<float>((i * 7) % 40) - 20.0f, 0.0f, static_cast<float>((i * 13) % 40) - 20.0f});
         }
         engine::InputService::Of(world).device().SetLeftStick({0.0f, 0.5f});
         world.StepFrames(120);  // past the starts, into steady play

@@ -60,6 +60,7 @@ public:
             object->SetName(name);
         } else {
             object = &world_.CreateDetached(name, parent, scene);
+            if (!first_) first_ = object;
             if (spec.contains("components")) Components(*object, spec["components"]);
         }
         ctx_.objectPath = path;
@@ -160,6 +161,7 @@ private:
         LoadContext inner("resources/" + path + ".json");
         Builder builder(world_, inner, templateDepth_ + 1);
         GameObject& root = builder.Object(tmpl->root(), parent, scene, "");
+        if (!first_) first_ = &root;
         inner.ResolveAll();
         if (spec.contains("overrides")) Overrides(root, spec["overrides"]);
         return root;
@@ -192,9 +194,16 @@ private:
         ctx_.component.clear();
     }
 
+public:
+    // The first object this builder made: the root of a template's tree, so a failed build can
+    // take back everything it made.
+    GameObject* first() const { return first_; }
+
+private:
     World& world_;
     LoadContext& ctx_;
     int templateDepth_;
+    GameObject* first_ = nullptr;
 };
 
 struct Cache {
@@ -260,14 +269,14 @@ GameObject* InstantiateAt(const Template& tmpl, GameObject* parent, const glm::v
     World* world = parent ? &parent->world() : World::Current();
     if (!world) return nullptr;
     LoadContext ctx("resources/" + tmpl.path() + ".json");
+    Builder builder(*world, ctx);
     GameObject* root = nullptr;
     try {
-        Builder builder(*world, ctx);
         root = &builder.Object(tmpl.root(), parent, nullptr, "");
         ctx.ResolveAll();
     } catch (const ContentError& e) {
         Log::Error(e.what());
-        if (root) world->Destroy(root);
+        world->Destroy(builder.first());
         return nullptr;
     }
     if (position) root->transform().SetPositionAndRotation(*position, *rotation);

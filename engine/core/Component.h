@@ -44,9 +44,10 @@ public:
     void StopAllRoutines();
     bool IsRunning(std::string_view name) const;
 
-    // Delayed calls in scaled time, dropped with the component.
-    void Invoke(std::string name, double delay, std::function<void()> call);
-    void InvokeRepeating(std::string name, double firstDelay, double period, std::function<void()> call);
+    // Delayed calls in scaled time, dropped with the component. Seconds are read as the
+    // decimal they were written as.
+    void Invoke(std::string name, float delay, std::function<void()> call);
+    void InvokeRepeating(std::string name, float firstDelay, float period, std::function<void()> call);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;

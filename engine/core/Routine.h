@@ -111,20 +111,23 @@ struct WaitAwaiter {
 inline detail::WaitAwaiter NextFrame() { return {RoutineWait{}}; }
 // Resumes on the first frame at which this much scaled game time has passed (never at time scale 0).
 // A wait of zero or less still yields one frame.
-inline detail::WaitAwaiter WaitSeconds(double seconds) {
+// Seconds are read as the decimal they were written as, so 0.1f is six frames at 60 fps.
+inline detail::WaitAwaiter WaitSeconds(float seconds) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::ScaledTime;
-    w.duration = TicksFromSeconds(seconds);
+    w.duration = TicksFromFloatSeconds(seconds);
     return {std::move(w)};
 }
 // The same in real (unscaled) time.
-inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
+inline detail::WaitAwaiter WaitRealSeconds(float seconds) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::RealTime;
-    w.duration = TicksFromSeconds(seconds);
+    w.duration = TicksFromFloatSeconds(seconds);
     return {std::move(w)};
 }
 // Resumes on the first frame, after this one, at which the predicate holds.
+// Capture plain pointers or values in the predicate, or name the std::function first: GCC 12
+// destroys the captures of a capturing lambda temporary inside a co_await twice.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Until;

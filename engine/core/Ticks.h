@@ -25,6 +25,9 @@ inline Ticks TicksFromFloatSeconds(float seconds) {
     if (written.ec == std::errc()) std::from_chars(text, written.ptr, value);
     return TicksFromSeconds(value);
 }
+// Float seconds carry a rounding error of well under a millionth, so a wait counts as over
+// that much early: 1/60 s written as a float still ends on its frame.
+inline Ticks WithFloatSlack(Ticks duration) { return duration - duration / 1'000'000; }
 inline double SecondsFromTicks(Ticks ticks) { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
 inline Ticks TicksPerFrame(int framesPerSecond) { return kTicksPerSecond / framesPerSecond; }
 

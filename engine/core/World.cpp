@@ -363,7 +363,7 @@ void World::SetTimeScale(double scale) { time_.timeScale = std::max(0.0, scale);
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     int token = nextHookToken_++;
-    phaseHooks_.push_back({token, phase, std::move(hook)});
+    phaseHooks_.push_back({token, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return token;
 }
 
@@ -372,10 +372,13 @@ void World::RemovePhaseHook(int token) {
 }
 
 void World::RunPhase(FramePhase phase) {
+    // A hook may add or remove hooks (a service made on first use adds its own), which moves
+    // the list: hold the running one.
     for (std::size_t i = 0; i < phaseHooks_.size(); ++i)
         if (phaseHooks_[i].phase == phase) {
+            std::shared_ptr<std::function<void()>> hook = phaseHooks_[i].hook;
             try {
-                phaseHooks_[i].hook();
+                (*hook)();
             } catch (const std::exception& e) {
                 Log::Error(std::string("engine phase hook failed: ") + e.what());
             }
@@ -571,8 +574,8 @@ bool WaitOver(const RoutineWait& w, const TimeState& t) {
     if (t.frameCount <= w.startFrame) return false;
     switch (w.kind) {
     case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::ScaledTime: return t.time - w.start >= w.duration;
-    case RoutineWait::Kind::RealTime: return t.unscaledTime - w.start >= w.duration;
+    case RoutineWait::Kind::ScaledTime: return t.time - w.start >= WithFloatSlack(w.duration);
+    case RoutineWait::Kind::RealTime: return t.unscaledTime - w.start >= WithFloatSlack(w.duration);
     case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
     }
     return true;
@@ -621,15 +624,15 @@ void World::RunRoutines() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Component::Invoke(std::string name, double delay, std::function<void()> call) {
-    InvokeRepeating(std::move(name), delay, 0.0, std::move(call));
+void Component::Invoke(std::string name, float delay, std::function<void()> call) {
+    InvokeRepeating(std::move(name), delay, 0.0f, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string name, double firstDelay, double period, std::function<void()> call) {
+void Component::InvokeRepeating(std::string name, float firstDelay, float period, std::function<void()> call) {
     if (destroyed_ || !call) return;
     World& w = world();
-    Ticks periodTicks = period > 0.0 ? std::max<Ticks>(TicksFromSeconds(period), 1) : 0;
-    w.invokes_.push_back({this, std::move(name), w.time_.time + std::max<Ticks>(TicksFromSeconds(firstDelay), 0),
+    Ticks periodTicks = period > 0.0f ? std::max<Ticks>(TicksFromFloatSeconds(period), 1) : 0;
+    w.invokes_.push_back({this, std::move(name), w.time_.time + WithFloatSlack(std::max<Ticks>(TicksFromFloatSeconds(firstDelay), 0)),
                           periodTicks, std::move(call), ++w.invokeSequence_});
 }
 

@@ -208,7 +208,7 @@ private:
     struct PhaseHook {
         int token;
         FramePhase phase;
-        std::function<void()> hook;
+        std::shared_ptr<std::function<void()>> hook;  // shared, so a running hook outlives changes to the list
     };
 
     static void ReportHookFailure(const Component& component, const char* hook, const char* what);

@@ -186,7 +186,9 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 void InputScriptPlayer::SetObjectHandler(ObjectHandler handler) { Handler() = std::move(handler); }
 
-InputScriptPlayer::InputScriptPlayer(World& world, InputScript script) : world_(world), script_(std::move(script)) {}
+InputScriptPlayer::InputScriptPlayer(World& world, InputScript script) : world_(world), script_(std::move(script)) {
+    InputService::Of(world_);  // made now, between frames, so its frame stamps are right from the start
+}
 
 void InputScriptPlayer::Step(Ticks realStep) {
     const TimeState& t = world_.time();

@@ -28,6 +28,9 @@ struct InputDevice {
 // the frontend or an input script) belongs to the frame that runs next, a change made inside
 // a frame to that frame. "Down this frame" and "up this frame" hold for exactly that frame, so
 // a key pressed and released between two frames still reads as down, and up, in the next one.
+// The service tells the two apart from the end of each frame it has seen, so it is best made
+// before the first frame (the frontend and the script player do); one first made inside a
+// frame stamps a change of that same frame to the next.
 //
 // Bindings: movement is WASD or the arrows as a vector of length at most 1; mouse look is the
 // mouse motion of the frame times lookScale; the axes "Horizontal" (D/A, right/left arrows)

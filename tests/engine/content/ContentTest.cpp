@@ -242,3 +242,22 @@ TEST_F(Content, SettingsAreReadByPathWithFallbacksForMissingOrWrongTypes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Content, AnInstantiationThatFailsTakesBackWhatItMade) {
+    Write("resources/items/Box.json", R"({"root": {"name": "Box", "children": [{"name": "Lid",
+        "components": [{"type": "test.Probe", "count": 2}]}]}})");
+    const engine::Template* tmpl = engine::Resources::Load("items/Box");
+    ASSERT_NE(tmpl, nullptr);
+    // The type loses the field after the template was checked, as a newer build might.
+    engine::RegisterComponent<Probe>("test.Probe");
+    engine::LogCapture log;
+    std::size_t before = world.objectCount();
+    EXPECT_EQ(engine::Instantiate(*tmpl), nullptr);
+    EXPECT_TRUE(log.Contains("object \"Box/Lid\", component \"test.Probe\", field \"count\": unknown field"));
+    world.StepFrames(1);
+    EXPECT_EQ(world.objectCount(), before);
+}
+
+} // namespace

@@ -14,11 +14,11 @@ public:
     std::vector<std::int64_t> ended;
     std::vector<std::string> trace;
 
-    Routine Scaled(double seconds) {
+    Routine Scaled(float seconds) {
         co_await engine::WaitSeconds(seconds);
         ended.push_back(world().time().frameCount);
     }
-    Routine Real(double seconds) {
+    Routine Real(float seconds) {
         co_await engine::WaitRealSeconds(seconds);
         ended.push_back(world().time().frameCount);
     }
@@ -70,6 +70,8 @@ TEST_F(Routines, WaitsResumeOnTheFirstFrameTheirTimeHasPassed) {
         {"scaled wait never ends at scale 0", false, 1.0, 0.0, -1},
         {"real 1 s ignores scale 0.3", true, 1.0, 0.3, 60},
         {"real 1 s goes on at scale 0", true, 1.0, 0.0, 60},
+        {"a tenth of a second written as a float is six frames", false, 0.1, 1.0, 6},
+        {"a sixtieth of a second written as a float is one frame", false, 1.0 / 60.0, 1.0, 1},
         {"a zero wait still yields one frame", false, 0.0, 1.0, 1},
         {"a negative wait still yields one frame", false, -2.0, 1.0, 1},
         {"a real zero wait yields one frame", true, 0.0, 1.0, 1},
@@ -79,7 +81,8 @@ TEST_F(Routines, WaitsResumeOnTheFirstFrameTheirTimeHasPassed) {
         World w;
         Waiter& r = w.CreateObject("r").AddComponent<Waiter>();
         w.SetTimeScale(c.timeScale);
-        r.StartRoutine("wait", c.real ? r.Real(c.seconds) : r.Scaled(c.seconds));
+        const auto seconds = static_cast<float>(c.seconds);
+        r.StartRoutine("wait", c.real ? r.Real(seconds) : r.Scaled(seconds));
         w.StepFrames(300);
         if (c.expectedFrame < 0) EXPECT_TRUE(r.ended.empty());
         else EXPECT_EQ(r.ended, (std::vector<std::int64_t>{c.expectedFrame}));

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/Shape.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// Layer masks: bit n stands for layer n.
+inline constexpr int kAllLayers = -1;
+inline bool InLayerMask(int layer, int mask) {
+    return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(mask) >> layer) & 1u) != 0;
+}
+
+// What a collider's fields describe, in its object's space. The world shape is rebuilt when
+// this or the transform changes.
+struct ShapeParams {
+    Shape::Kind kind = Shape::Kind::Sphere;
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};   // box: full size
+    float radius = 0.5f;    // sphere, capsule
+    float height = 2.0f;    // capsule: end to end
+    int axis = 1;           // capsule: 0 X, 1 Y, 2 Z of the object
+    bool upright = false;   // capsule stays along world up whatever the object's rotation
+    bool operator==(const ShapeParams&) const = default;
+};
+
+// Base of the box, sphere and capsule colliders. A collider is solid (it blocks bodies and
+// characters and raises contacts) or a trigger (it only reports what overlaps it). Its layer
+// and tag are its object's; its enabled switch is the component's. It takes part in physics
+// while it is enabled on an object active in the hierarchy.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // offset of the shape in the object's space
+
+    int layer() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // The world shape and bounds as the transform stands now (a rotated box is bounded by its
+    // enclosing box).
+    const Shape& shape() const;
+    const Aabb& bounds() const { return shape().bounds; }
+    // The body on this object or the nearest ancestor, if any.
+    Rigidbody* attachedRigidbody() const;
+    // The order in which colliders first took part in physics (became live): it fixes the
+    // order of events and query results. 0 before that.
+    std::uint32_t serial() const { return serial_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    virtual ShapeParams Describe() const = 0;
+    bool character_ = false;  // a character controller: moved by code, always solid
+
+private:
+    friend class PhysicsWorld;
+    mutable Shape shape_;
+    mutable ShapeParams builtFrom_;
+    mutable std::uint64_t builtVersion_ = 0;
+    mutable bool built_ = false;
+    std::uint32_t serial_ = 0;
+};
+
+} // namespace engine
