@@ -1,16 +1,19 @@
 #include "game/services/ServicesDebug.h"
 
+#include "game/foundation/DebugScreen.h"
+
 #include <utility>
 
 namespace {
-ServicesDebug::Sink& CurrentSink() {
-    static ServicesDebug::Sink sink;
-    return sink;
+ServicesDebug::Observer& CurrentObserver() {
+    static ServicesDebug::Observer observer;
+    return observer;
 }
 } // namespace
 
 void ServicesDebug::Line(std::string_view text, glm::vec4 color) {
-    if (const Sink& sink = CurrentSink()) sink(text, color);
+    DebugScreen::Log(text, color);
+    if (const Observer& observer = CurrentObserver()) observer(text, color);
 }
 
-void ServicesDebug::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void ServicesDebug::SetObserver(Observer observer) { CurrentObserver() = std::move(observer); }

@@ -3,6 +3,7 @@
 #include "engine/platform/Clock.h"
 #include "game/data/Constants.h"
 #include "game/services/SdkAccess.h"
+#include "game/foundation/DebugScreen.h"
 #include "game/services/ServicesDebug.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ads/AdsManager.h"
@@ -48,7 +49,7 @@ void AdsAppOpenAds::PreloadAd() {
     engine::sdk::SdkServices* sdks = CurrentSdks();
     if (!sdks || !sdks->mobileAds) return;
     _isLoadingAd = true;
-    ServicesDebug::Line("Bắt đầu tải App Open Ad", ServicesDebug::yellow);
+    ServicesDebug::Line("Bắt đầu tải App Open Ad", DebugScreen::yellow);
     load_ = sdks->mobileAds->LoadAppOpenAd(adUnitId, [this](std::shared_ptr<engine::sdk::AppOpenAd> ad,
                                                             std::optional<engine::sdk::AdError> error) {
         OnLoaded(std::move(ad), std::move(error));
@@ -59,11 +60,11 @@ void AdsAppOpenAds::PreloadAd() {
 void AdsAppOpenAds::OnLoaded(std::shared_ptr<engine::sdk::AppOpenAd> ad, std::optional<engine::sdk::AdError> error) {
     _isLoadingAd = false;
     if (!ad || error) {
-        ServicesDebug::Line("Tải App Open Ad thất bại: " + (error ? error->message : std::string()), ServicesDebug::red);
+        ServicesDebug::Line("Tải App Open Ad thất bại: " + (error ? error->message : std::string()), DebugScreen::red);
         if (ad) ad->Destroy();
         return;
     }
-    ServicesDebug::Line("Tải App Open Ad thành công", ServicesDebug::green);
+    ServicesDebug::Line("Tải App Open Ad thành công", DebugScreen::green);
     _appOpenAd = std::move(ad);
     _expireTime = SecondsAfter(Now(), kAvailableSeconds);
     RegisterCallbacks(*_appOpenAd);
@@ -102,7 +103,7 @@ void AdsAppOpenAds::ShowAdIfAvailable(std::function<void()> onAdFailed, std::fun
                 }));
             showReports_.push_back(_appOpenAd->closed.Subscribe(
                 [this, onAdFailed, onAdClosed] { OnShowEnded(true, {}, onAdFailed, onAdClosed); }));
-            ServicesDebug::Line("Đã show App Open Ad", ServicesDebug::green);
+            ServicesDebug::Line("Đã show App Open Ad", DebugScreen::green);
             _appOpenAd->Show();
             return;
         }
@@ -118,7 +119,7 @@ void AdsAppOpenAds::OnShowEnded(bool closed, std::string error, std::function<vo
     if (closed) {
         StartCappingTime();
     } else {
-        ServicesDebug::Line("App Open Ad lỗi khi mở full-screen: " + error, ServicesDebug::red);
+        ServicesDebug::Line("App Open Ad lỗi khi mở full-screen: " + error, DebugScreen::red);
     }
     _isShowingAd = false;
     CleanUp();
@@ -158,7 +159,7 @@ engine::Routine AdsAppOpenAds::CoSwitchApp() {
 }
 
 void AdsAppOpenAds::ShowSwitchOpenAds() {
-    ServicesDebug::Line(std::string("Ad open is showing: ") + TrueFalse(AdsManager::IsAdShowing), ServicesDebug::white);
+    ServicesDebug::Line(std::string("Ad open is showing: ") + TrueFalse(AdsManager::IsAdShowing), DebugScreen::white);
     if (AdsManager::IsAdShowing) {
         StartRoutine("CoReset", CoReset());
         return;

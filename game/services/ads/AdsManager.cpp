@@ -4,6 +4,7 @@
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/AttributionSdk.h"
 #include "game/services/SdkAccess.h"
+#include "game/foundation/DebugScreen.h"
 #include "game/services/ServicesDebug.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ads/AdsCapping.h"
@@ -131,7 +132,7 @@ void AdsManager::InitVideoAds() {
 
 void AdsManager::OnRewardedDisplayed() {
     IsAdShowing = true;
-    ServicesDebug::Line("IsAdShowing: True", ServicesDebug::white);
+    ServicesDebug::Line("IsAdShowing: True", DebugScreen::white);
     GameAnalytic::RewardAds();
     AfRewardAdDisplayed();
     if (auto callback = AdsShowCallback) callback(true);

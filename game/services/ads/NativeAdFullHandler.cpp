@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/DebugScreen.h"
 #include "game/services/ServicesDebug.h"
 #include "game/services/ads/AdNativeManager.h"
 #include "game/services/ads/AdsManager.h"
@@ -258,7 +259,7 @@ NativeAdFullHandler::NativeAdPtr NativeAdFullHandler::TakeBestCachedAd() {
 
 void NativeAdFullHandler::Render(NativeAdPtr ad) {
     // Ids are never logged: the line names the tier's field.
-    ServicesDebug::Line("---> Đang show adUnitId: " + shownUnitField_, ServicesDebug::white);
+    ServicesDebug::Line("---> Đang show adUnitId: " + shownUnitField_, DebugScreen::white);
     _isNativeAdOpening = true;
     DestroyNativeAd(_currentAd);
     ClearWidgets();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/SdkAccess.h"
+#include "game/foundation/DebugScreen.h"
 #include "game/services/ServicesDebug.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ads/AdsAppOpenAds.h"
@@ -119,11 +120,11 @@ void RemoteServicesExecute::FetchDataAsync() {
 void RemoteServicesExecute::OnFetched(const engine::sdk::FetchResult& result) {
     switch (result.state) {
     case FetchTaskState::Cancelled:
-        ServicesDebug::Line("Fetch và Activate dữ liệu bị hủy bỏ.", ServicesDebug::red);
+        ServicesDebug::Line("Fetch và Activate dữ liệu bị hủy bỏ.", DebugScreen::red);
         engine::Log::Warning("Fetch và Activate dữ liệu bị hủy bỏ.");
         return;
     case FetchTaskState::Faulted:
-        ServicesDebug::Line("Fetch và Activate dữ liệu gặp lỗi." + result.error, ServicesDebug::red);
+        ServicesDebug::Line("Fetch và Activate dữ liệu gặp lỗi." + result.error, DebugScreen::red);
         engine::Log::Error("Fetch và Activate dữ liệu gặp lỗi: " + result.error);
         return;
     case FetchTaskState::Completed: break;
@@ -134,11 +135,11 @@ void RemoteServicesExecute::OnFetched(const engine::sdk::FetchResult& result) {
     const std::string completed =
         "Fetch and Activate completed! Last Status: " + std::string(engine::sdk::ToString(info.lastFetchStatus));
     engine::Log::Info(completed);
-    ServicesDebug::Line(completed, ServicesDebug::cyan);
+    ServicesDebug::Line(completed, DebugScreen::cyan);
     if (info.lastFetchStatus == engine::sdk::LastFetchStatus::Failure) {
         const std::string failed = "Fetch thất bại, lý do: " + std::string(engine::sdk::ToString(info.lastFailureReason));
         engine::Log::Warning(failed);
-        ServicesDebug::Line(failed, ServicesDebug::red);
+        ServicesDebug::Line(failed, DebugScreen::red);
     } else if (info.lastFetchStatus == engine::sdk::LastFetchStatus::Success) {
         engine::Log::Info("Remote data loaded and active (Last fetch time: " + SecondsText(info.fetchTime) + ").");
     }
@@ -180,16 +181,16 @@ void RemoteServicesExecute::DisplayData() {
     if (!analytics) return;
     try {
         const std::string text = analytics->GetValue(std::string(AdConfigKey)).text;
-        ServicesDebug::Line("Remote Data String: " + text, ServicesDebug::white);
+        ServicesDebug::Line("Remote Data String: " + text, DebugScreen::white);
         if (text.empty()) {
-            ServicesDebug::Line("ad_config lấy về bị rỗng hoặc null, giữ nguyên giá trị mặc định nội bộ.", ServicesDebug::yellow);
+            ServicesDebug::Line("ad_config lấy về bị rỗng hoặc null, giữ nguyên giá trị mặc định nội bộ.", DebugScreen::yellow);
             return;
         }
         std::string error;
         std::optional<::RemoteData> parsed = ParseAdConfig(text, error);
         if (!parsed) {
             // The settings in force stay, and nothing is pushed.
-            ServicesDebug::Line("DisplayData Parsing Error: " + error, ServicesDebug::red);
+            ServicesDebug::Line("DisplayData Parsing Error: " + error, DebugScreen::red);
             engine::Log::Error("DisplayData Parsing Error: " + error);
             return;
         }
@@ -198,7 +199,7 @@ void RemoteServicesExecute::DisplayData() {
             endCard->ApplyRemoteConfig(0, 0, RemoteData.time_skip_native);
         AdsAppOpenAds::Instance()->ApplyRemoteConfig(RemoteData.aoa_capping);
     } catch (const std::exception& e) {
-        ServicesDebug::Line(std::string("DisplayData Parsing Error: ") + e.what(), ServicesDebug::red);
+        ServicesDebug::Line(std::string("DisplayData Parsing Error: ") + e.what(), DebugScreen::red);
         engine::Log::Error(std::string("DisplayData Parsing Error: ") + e.what());
     }
 }

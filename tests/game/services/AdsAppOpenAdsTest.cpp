@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "game/foundation/DebugScreen.h"
 #include "game/services/ads/AdsAppOpenAds.h"
 
 #include <chrono>
@@ -53,6 +54,19 @@ TEST_F(AppOpen, ALoadedAdIsAvailableForFourHoursOfWallClock) {
     ads->PreloadAd();
     EXPECT_EQ(Calls("AppOpenAd.Destroy"), 1u) << "the expired ad is destroyed by the next preload";
     EXPECT_EQ(Calls("LoadAppOpenAd"), 2u);
+}
+
+TEST_F(AppOpen, ItsStatusLinesReachTheOnScreenDebugLogInTheirColoursWhenItIsOn) {
+    DebugScreen::SetOverlayOn(true);
+    Loaded();
+    DebugScreen::SetOverlayOn(false);
+    ASSERT_NE(DebugScreen::Helper(), nullptr);
+    const auto& logs = DebugScreen::Helper()->logs;
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].text, "Bắt đầu tải App Open Ad");
+    EXPECT_EQ(logs[0].color, DebugScreen::yellow);
+    EXPECT_EQ(logs[1].text, "Tải App Open Ad thành công");
+    EXPECT_EQ(logs[1].color, DebugScreen::green);
 }
 
 TEST_F(AppOpen, SettingTheClockBackKeepsAnOldAdAvailable) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/sdk/SimulatedSdks.h"
+#include "game/foundation/DebugScreen.h"
 #include "game/services/ServicesDebug.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/services/ads/AdsManager.h"
@@ -55,7 +56,7 @@ protected:
         engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
         engine::Clock::Install(clock);
         engine::Device::Install(device);
-        ServicesDebug::SetSink([this](std::string_view text, glm::vec4 color) { debug.push_back({std::string(text), color}); });
+        ServicesDebug::SetObserver([this](std::string_view text, glm::vec4 color) { debug.push_back({std::string(text), color}); });
         AdsManager::IsAdShowing = false;
         AdsCapping::IsCanShowInter = false;
         RemoteServicesExecute::isRemoteServicesInitialized = false;
@@ -84,7 +85,8 @@ protected:
         world.LoadSceneNow("Start");
     }
     ~ServicesTest() override {
-        ServicesDebug::SetSink(nullptr);
+        ServicesDebug::SetObserver(nullptr);
+        DebugScreen::SetOverlayOn(false);
         engine::Clock::Install(nullptr);
         engine::Device::Install(nullptr);
     }
