@@ -12,10 +12,14 @@
 #include "engine/input/InputScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/sight/SightTypes.h"
+#include "engine/spline/SplineTypes.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/FoundationTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
@@ -29,9 +33,13 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterCharacterTypes();
+    engine::RegisterNavTypes();
+    engine::RegisterSightTypes();
+    engine::RegisterSplineTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
+    RegisterServicesTypes();
     RegisterDemoTypes();
 }
 
