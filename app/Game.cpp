@@ -127,6 +127,7 @@ WindowRun Game::RunWindow() {
     run.screenshotAt = options_.screenshotAt;
     run.fixedStep = !options_.screenshot.empty() || script_;
     run.step = [this](engine::Ticks realStep) { Step(realStep); };
+    run.sdkScreen = &sdks_->screen();
     return frontend->Run(*world_, run) == engine::FrontendResult::ScreenshotFailed ? WindowRun::ScreenshotFailed
                                                                                    : WindowRun::Done;
 }

@@ -8,6 +8,7 @@
 #include "engine/frontend/MixerAudio.h"
 #include "engine/frontend/Png.h"
 #include "engine/frontend/SceneDrawer.h"
+#include "engine/frontend/SdkOverlay.h"
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/frontend/TextCache.h"
 #include "engine/frontend/TextRasterizer.h"
@@ -50,7 +51,8 @@ std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string
     f->sprites_ = std::make_unique<SpriteLibrary>();
     f->scene_ = std::make_unique<SceneDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
     f->interface_ = std::make_unique<InterfaceDrawer>(*f->sprites_, *f->texts_, f->rasterizer_);
-    if (!f->scene_->Init(error) || !f->interface_->Init(error)) return nullptr;
+    f->sdkOverlay_ = std::make_unique<SdkOverlay>(*f->texts_, *f->rasterizer_);
+    if (!f->scene_->Init(error) || !f->interface_->Init(error) || !f->sdkOverlay_->Init(error)) return nullptr;
     std::string soundError;
     f->audio_ = MixerAudio::Open(soundError);
     if (!f->audio_) Log::Warning("no sound: " + soundError);
@@ -62,6 +64,8 @@ void Frontend::UpdatePause(World& world) {
     const bool paused = handPaused_ || focusPaused_;
     if (paused != world.applicationPaused()) world.SetApplicationPaused(paused);
 }
+
+bool Frontend::SdkModal() const { return sdkScreen_ && SdkOverlay::Modal(*sdkScreen_); }
 
 void Frontend::PollEvents(World& world) {
     InputService& input = InputService::Of(world);
@@ -76,8 +80,22 @@ void Frontend::PollEvents(World& world) {
         return glm::vec2((static_cast<float>(x) + 0.5f) * scale.x, static_cast<float>(pixels.y) - (static_cast<float>(y) + 0.5f) * scale.y);
     };
 
+    // A card or a dialog that came up lets go of what the game held, as losing the focus does.
+    auto holdBackInput = [&] {
+        const bool modal = SdkModal();
+        if (modal && !sdkModal_) {
+            input.ReleaseAll();
+            if (leftDown_) ui.PointerUp(kMousePointer, input.mousePosition());
+            leftDown_ = false;
+        }
+        sdkModal_ = modal;
+        return modal;
+    };
+
+    holdBackInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        const bool modal = holdBackInput();
         switch (e.type) {
         case SDL_QUIT: world.RequestQuit(); break;
         case SDL_WINDOWEVENT:
@@ -102,10 +120,12 @@ void Frontend::PollEvents(World& world) {
                 Log::Info(handPaused_ ? "paused (F9 resumes)" : "resumed");
                 UpdatePause(world);
             }
+            if (modal) break;
             if (auto key = KeyFromScancode(e.key.keysym.scancode)) input.SetKey(*key, down);
             break;
         }
         case SDL_MOUSEMOTION: {
+            if (modal) break;
             const glm::vec2 at = toPixels(e.motion.x, e.motion.y);
             input.SetMousePosition(at);
             if (leftDown_) ui.PointerMove(kMousePointer, at);
@@ -115,6 +135,12 @@ void Frontend::PollEvents(World& world) {
         case SDL_MOUSEBUTTONUP: {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             const glm::vec2 at = toPixels(e.button.x, e.button.y);
+            if (modal) {
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (down) sdkOverlay_->PointerDown(*sdkScreen_, at, pixels);
+                else sdkOverlay_->PointerUp(*sdkScreen_, at, pixels);
+                break;
+            }
             input.SetMousePosition(at);
             if (auto button = MouseButtonFromSdl(e.button.button)) input.SetMouseButton(*button, down);
             if (e.button.button == SDL_BUTTON_LEFT && down != leftDown_) {
@@ -133,6 +159,7 @@ void Frontend::Draw(World& world) {
     const glm::ivec2 size = window_->drawableSize();
     scene_->Draw(world, size);
     interface_->Draw(world, size);
+    if (sdkScreen_) sdkOverlay_->Draw(*sdkScreen_, size);
     texts_->EndFrame();
 }
 
@@ -151,6 +178,7 @@ void Frontend::Frame(World& world, Ticks realStep, const std::function<void(Tick
 FrontendResult Frontend::Run(World& world, const FrontendRun& run) {
     const bool screenshot = !run.screenshotPath.empty() && run.screenshotAt;
     fixedStep_ = run.fixedStep || screenshot;
+    sdkScreen_ = run.sdkScreen;
     const Ticks stopAt = run.stopAfter ? TicksFromSeconds(*run.stopAfter) : -1;
     const Ticks shotAt = screenshot ? TicksFromSeconds(*run.screenshotAt) : -1;
     double last = Now();

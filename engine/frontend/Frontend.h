@@ -14,10 +14,15 @@ namespace engine {
 class InterfaceDrawer;
 class MixerAudio;
 class SceneDrawer;
+class SdkOverlay;
 class SpriteLibrary;
 class TextCache;
 class TextRasterizer;
 class World;
+
+namespace sdk {
+class SimulatedScreen;
+}
 
 // How a window run goes.
 struct FrontendRun {
@@ -30,6 +35,8 @@ struct FrontendRun {
     // Runs one frame of the game (the app's SDK clocks, input script and world); none: the
     // world's own Step.
     std::function<void(Ticks)> step;
+    // What the simulated SDKs show (ads, the consent form), drawn over the game; none: nothing.
+    sdk::SimulatedScreen* sdkScreen = nullptr;
 };
 
 enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
@@ -44,6 +51,9 @@ enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
 // Losing the window's focus pauses the application until it comes back, and F9 pauses and
 // resumes it by hand; closing the window asks the world to quit.
 //
+// Over the interface it draws what the simulated SDKs show. While they show a full-screen card
+// or a dialog, the mouse clicks those and no key or mouse input reaches the game.
+//
 // A fixed-step run (screenshots, input scripts) ignores the focus and steps by the target
 // frame rate, so it comes out the same however slow the drawing; a screenshot run also
 // skips the pacing.
@@ -57,11 +67,14 @@ public:
 
     FrontendResult Run(World& world, const FrontendRun& run);
 
+    // The SDK screen later frames draw and click (Run shows its run's).
+    void ShowSdkScreen(sdk::SimulatedScreen* screen) { sdkScreen_ = screen; }
     // One frame by hand (tests): events, step, draw; no swap or pacing.
     void Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step = {});
     // The frame drawn last, as shown.
     RgbaImage Capture() const { return window_->ReadPixels(); }
     Window& window() { return *window_; }
+    SdkOverlay& sdkOverlay() { return *sdkOverlay_; }
     // None when not even a silent device could be had.
     MixerAudio* audio() { return audio_.get(); }
 
@@ -72,6 +85,7 @@ private:
     void PollEvents(World& world);
     void Draw(World& world);
     void UpdatePause(World& world);
+    bool SdkModal() const;
 
     std::unique_ptr<Window> window_;
     std::shared_ptr<TextRasterizer> rasterizer_;
@@ -79,6 +93,9 @@ private:
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<InterfaceDrawer> interface_;
+    std::unique_ptr<SdkOverlay> sdkOverlay_;
+    sdk::SimulatedScreen* sdkScreen_ = nullptr;
+    bool sdkModal_ = false;
     std::shared_ptr<MixerAudio> audio_;
     FramePacer pacer_;
     bool fixedStep_ = false;

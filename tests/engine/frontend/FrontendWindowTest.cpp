@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/frontend/SdkOverlay.h"
+#include "engine/sdk/SimulationContext.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
@@ -339,6 +341,155 @@ TEST_F(FrontendWindow, TheWorldOutlivesTheFrontend) {
     EXPECT_NE(measured, glm::vec2(0.0f));
     world.StepFrames(3);  // and the world, with its sound backend, goes on headless
     (void)ui.Gather();
+}
+
+} // namespace
+
+namespace {
+
+constexpr glm::ivec3 kPanel{20, 20, 26};
+constexpr glm::ivec3 kCountdown{64, 64, 71};
+constexpr glm::ivec3 kCloseButton{235, 235, 235};
+
+engine::sdk::SimulationSettings TwoSecondCards() {
+    engine::sdk::SimulationSettings settings;
+    settings.cardCountdown = engine::TicksFromSeconds(2);
+    return settings;
+}
+
+// The window drawing a simulated SDK screen that the frames advance, as the app runs it.
+class SdkScreenWindow : public FrontendWindow {
+protected:
+    void SetUp() override {
+        FrontendWindow::SetUp();
+        if (frontend) frontend->ShowSdkScreen(&sdk.screen());
+    }
+    void SdkFrames(int n) {
+        for (int i = 0; i < n; ++i)
+            frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) {
+                sdk.Advance(step);
+                world.Step(step);
+            });
+    }
+    engine::SdkOverlayLayout Layout() { return frontend->sdkOverlay().LayOut(sdk.screen(), {1280, 720}); }
+    // A picture's spot (rows from the top) of a point in screen pixels (origin bottom left).
+    static glm::ivec2 ImageAt(glm::vec2 pixel) { return {static_cast<int>(pixel.x), 720 - 1 - static_cast<int>(pixel.y)}; }
+    static glm::vec2 Centre(const engine::PixelRect& r) { return (r.min + r.max) * 0.5f; }
+    void Press(glm::vec2 pixel) { PushMouse(SDL_MOUSEBUTTONDOWN, ImageAt(pixel).x, ImageAt(pixel).y); }
+    void Release(glm::vec2 pixel) { PushMouse(SDL_MOUSEBUTTONUP, ImageAt(pixel).x, ImageAt(pixel).y); }
+    void Click(glm::vec2 pixel) {
+        Press(pixel);
+        Release(pixel);
+    }
+
+    engine::sdk::SimulationContext sdk{engine::sdk::SdkHost::ForWorld(world), TwoSecondCards()};
+};
+
+TEST_F(SdkScreenWindow, AFullScreenCardHidesTheGameAndClosesOnlyOnceItsCountdownIsOver) {
+    bool closed = false;
+    ASSERT_TRUE(sdk.screen().ShowCard(engine::sdk::CardKind::Rewarded, "Rewarded ad", "Test Exchange", {{}, [&] { closed = true; }}));
+    auto* confetti = world.FindObject("Confetti")->GetComponent<engine::ParticleSystem>();
+    auto& input = engine::InputService::Of(world);
+    SdkFrames(1);
+    const auto layout = Layout();
+    ASSERT_TRUE(layout.card);
+    const glm::vec2 close = Centre(layout.card->closeButton);
+    const glm::vec2 closeCorner = layout.card->closeButton.min + glm::vec2(4.0f);
+
+    RgbaImage shot = frontend->Capture();
+    for (Spot spot : {Spot{"sky", {100, 100}}, Spot{"interface button", {520, 610}}, Spot{"ground", {200, 690}},
+                      Spot{"below the gold box's middle", {640, 500}}})
+        EXPECT_TRUE(Near(shot, spot, kPanel));
+    EXPECT_GT(Count(shot, {440, 290, 400, 70}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 200) << "title";
+    EXPECT_TRUE(Near(shot, {"countdown", ImageAt(closeCorner)}, kCountdown));
+
+    // The game hears nothing: not the keyboard, not a click on its button, and the close
+    // button does not close yet.
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+    Click({700.0f, 90.0f});
+    Click(close);
+    SdkFrames(1);
+    EXPECT_TRUE(sdk.screen().card());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(input.movement(), glm::vec2(0.0f));
+    EXPECT_FALSE(confetti->isPlaying());
+
+    SdkFrames(120);  // past the two seconds
+    shot = frontend->Capture();
+    EXPECT_TRUE(Near(shot, {"close button", ImageAt(closeCorner)}, kCloseButton));
+    // A press beside the button released on it does not close either.
+    Press(close - glm::vec2(100.0f, 0.0f));
+    Release(close);
+    SdkFrames(1);
+    EXPECT_FALSE(closed);
+    Click(close);
+    SdkFrames(1);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(sdk.screen().card());
+    EXPECT_TRUE(Near(frontend->Capture(), {"gold box", {640, 360}}, kGold));
+    // The game hears the player again.
+    Click({700.0f, 90.0f});
+    SdkFrames(1);
+    EXPECT_TRUE(confetti->isPlaying());
+}
+
+TEST_F(SdkScreenWindow, TheConsentDialogIsModalAndItsButtonsAnswerIt) {
+    std::optional<std::size_t> answer;
+    ASSERT_TRUE(sdk.screen().ShowDialog({"Your privacy", "This game asks for your consent.", {"Consent", "Do not consent"}},
+                                        [&](std::size_t button) { answer = button; }));
+    SdkFrames(1);
+    const auto layout = Layout();
+    ASSERT_TRUE(layout.dialog);
+    ASSERT_EQ(layout.dialog->buttons.size(), 2u);
+    const glm::vec2 consent = Centre(layout.dialog->buttons[0]);
+    const glm::vec2 refuse = Centre(layout.dialog->buttons[1]);
+
+    const RgbaImage shot = frontend->Capture();
+    EXPECT_TRUE(Near(shot, {"the game, dimmed", {300, 100}}, glm::ivec3(glm::vec3(kSky) * 0.4f + 0.5f)));
+    EXPECT_TRUE(Near(shot, {"dialog", ImageAt(layout.dialog->box.max - glm::vec2(6.0f))}, {245, 245, 245}));
+    EXPECT_NEAR(Centre(layout.dialog->box).x, 640.0f, 1.0f);
+    EXPECT_NEAR(Centre(layout.dialog->box).y, 360.0f, 1.0f);
+    for (const auto& button : layout.dialog->buttons)
+        EXPECT_TRUE(Near(shot, {"button", ImageAt(button.min + glm::vec2(6.0f))}, {51, 115, 217}));
+    EXPECT_GT(Count(shot, {static_cast<int>(refuse.x) - 80, ImageAt(refuse).y - 12, 160, 24},
+                    [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 60) << "the button's label";
+
+    // A press on one button released on the other answers nothing; a click answers.
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+    Press(consent);
+    Release(refuse);
+    SdkFrames(1);
+    EXPECT_FALSE(answer);
+    Click(refuse);
+    SdkFrames(1);
+    EXPECT_EQ(answer, 1u);
+    EXPECT_FALSE(sdk.screen().dialog());
+    EXPECT_EQ(engine::InputService::Of(world).movement(), glm::vec2(0.0f)) << "keys while the dialog was up stay unheard";
+}
+
+TEST_F(SdkScreenWindow, BannerAndMediumRectangleBoxesSitAtTheirPositionsAndLeaveTheGameItsInput) {
+    using engine::sdk::AdViewPosition;
+    using engine::sdk::BoxKind;
+    sdk.screen().SetBox("banner", {BoxKind::Banner, "Banner ad", AdViewPosition::BottomCenter, {0.8f, 0.2f, 0.2f, 1.0f}, true});
+    sdk.screen().SetBox("mrec", {BoxKind::MediumRectangle, "Medium rectangle ad", AdViewPosition::TopRight, {0.0f, 0.0f, 0.0f, 0.0f}, false});
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+    SdkFrames(1);
+    EXPECT_EQ(engine::InputService::Of(world).movement(), glm::vec2(0.0f, 1.0f));
+
+    const RgbaImage shot = frontend->Capture();
+    // The banner: 320 x 50 at the bottom centre, its label in white.
+    constexpr glm::ivec3 kRed{204, 51, 51};
+    EXPECT_TRUE(Near(shot, {"banner, upper left", {484, 674}}, kRed));
+    EXPECT_TRUE(Near(shot, {"banner, lower right", {795, 715}}, kRed));
+    EXPECT_FALSE(Near(shot, {"left of the banner", {470, 700}}, kRed));
+    EXPECT_FALSE(Near(shot, {"above the banner", {640, 660}}, kRed));
+    EXPECT_GT(Count(shot, {560, 680, 160, 30}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 60);
+    // The medium rectangle: 300 x 250 at the top right, still empty, saying so.
+    constexpr glm::ivec3 kEmpty{89, 89, 97};
+    EXPECT_TRUE(Near(shot, {"medium rectangle, upper left", {985, 5}}, kEmpty));
+    EXPECT_TRUE(Near(shot, {"medium rectangle, lower right", {1274, 244}}, kEmpty));
+    EXPECT_TRUE(Near(shot, {"left of the medium rectangle", {970, 100}}, kSky));
+    EXPECT_GT(Count(shot, {1000, 100, 260, 50}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 100) << "two lines";
 }
 
 } // namespace
