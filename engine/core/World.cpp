@@ -236,6 +236,9 @@ void World::Destroy(Component* component) {
 }
 
 void World::FinishDestroy(Component& c) {
+    // A destroy hook may destroy the object that holds an already torn-down component.
+    if (c.tornDown_) return;
+    c.tornDown_ = true;
     if (c.liveEnabled_) {
         c.liveEnabled_ = false;
         DropRoutinesOf(c);

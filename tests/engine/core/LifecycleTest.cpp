@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,41 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     world.StepFrames(1);
     EXPECT_TRUE(log.Contains("test.Thrower.OnUpdate failed on \"o\": boom"));
     EXPECT_EQ(Take(), (Lines{"after:create", "after:enable", "after:start", "after:update", "after:late"}));
+}
+
+// A recorder that also runs an action from its destroy hook.
+class OnDestroyDoes : public Recorder {
+public:
+    OnDestroyDoes(std::vector<std::string>* journal, std::string name, std::function<void()> action)
+        : Recorder(journal, std::move(name)), action_(std::move(action)) {}
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        action_();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+TEST_F(Lifecycle, DestroyHooksRunOnceWhenADestroyHookDestroysWhatHoldsIt) {
+    // A destroyed component whose hook then destroys its own object, and a destroyed child
+    // whose hook then destroys its parent: each hook still runs once.
+    GameObject& o = world.CreateObject("o");
+    auto& own = o.AddComponent<OnDestroyDoes>(&journal, "own", [&] { world.Destroy(&o); });
+    Add(o, "sibling");
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    Add(parent, "parent");
+    child.AddComponent<OnDestroyDoes>(&journal, "child", [&] { world.Destroy(&parent); });
+    world.StepFrames(1);
+    Take();
+    world.Destroy(&own);
+    world.Destroy(&child);
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"sibling:update", "parent:update", "sibling:late", "parent:late", "own:disable",
+                             "own:destroy", "child:disable", "child:destroy", "sibling:disable",
+                             "sibling:destroy", "parent:disable", "parent:destroy"}));
+    EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST_F(Lifecycle, PauseReachesEveryLiveComponent) {
