@@ -57,6 +57,8 @@ GameObject& World::NewObject(std::string name, GameObject* parent, Scene* scene,
         AddRoot(scene ? *scene : *activeScene_, object);
         object.activeInHierarchy_ = true;
     }
+    // A child of a destroyed object goes with it: it reads absent at once and hears nothing.
+    if (parent && parent->destroyed_) Destroy(&object);
     return object;
 }
 
@@ -286,6 +288,8 @@ void World::ProcessDestroys() {
         auto& list = c->gameObject().components_;
         std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
+    // One below a destroyed parent is freed with its parent's tree.
+    std::erase_if(freed, [](GameObject* o) { return o->parent_ && o->parent_->destroyed_; });
     for (GameObject* o : freed) {
         if (o->parent_) {
             std::erase(o->parent_->children_, o);

@@ -171,6 +171,36 @@ TEST_F(Lifecycle, DestroyHooksRunOnceWhenADestroyHookDestroysWhatHoldsIt) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+TEST_F(Lifecycle, NothingJoinsADestroyedParent) {
+    // Made under it later in the frame or from its own destroy hook, a child goes with it
+    // unheard and reads absent at once; moving a live object under it is refused.
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& home = world.CreateObject("home");
+    GameObject& mover = world.CreateObject("mover", &home);
+    Add(mover, "mover");
+    engine::Ref<Recorder> spawned;
+    parent.AddComponent<OnDestroyDoes>(&journal, "parent", [&] {
+        spawned = &Add(world.CreateObject("spawned", &parent), "spawned");
+    });
+    world.StepFrames(1);
+    Take();
+    engine::LogCapture log;
+    world.Destroy(&parent);
+    GameObject& late = world.CreateObject("late", &parent);
+    engine::Ref<GameObject> lateHandle(&late);
+    engine::Ref<Recorder> lateRecorder(&Add(late, "late"));
+    EXPECT_FALSE(lateHandle);
+    EXPECT_FALSE(lateRecorder);
+    mover.SetParent(&parent);
+    EXPECT_EQ(mover.parent(), &home);
+    EXPECT_TRUE(log.Contains("destroyed"));
+    world.StepFrames(2);
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(Take(), (Lines{"mover:update", "mover:late", "parent:disable", "parent:destroy", "mover:update",
+                             "mover:late"}));
+    EXPECT_EQ(world.objectCount(), 2u);
+}
+
 TEST_F(Lifecycle, PauseReachesEveryLiveComponent) {
     GameObject& o = world.CreateObject("o");
     Add(o, "a");
