@@ -57,8 +57,9 @@ GameObject& World::NewObject(std::string name, GameObject* parent, Scene* scene,
         AddRoot(scene ? *scene : *activeScene_, object);
         object.activeInHierarchy_ = true;
     }
-    // A child of a destroyed object goes with it: it reads absent at once and hears nothing.
-    if (parent && parent->destroyed_) Destroy(&object);
+    // A child of a destroyed object goes with it, and so does one made in a scene being torn
+    // down: it reads absent at once and hears nothing.
+    if (parent ? parent->destroyed_ : object.scene_ == unloading_) Destroy(&object);
     return object;
 }
 
@@ -345,10 +346,12 @@ bool World::BuildAndSwapScene(const std::string& name) {
 }
 
 void World::UnloadScene(Scene& scene) {
+    unloading_ = &scene;
     RunPhase(FramePhase::SceneUnload);
     std::vector<GameObject*> roots(scene.roots_);
     for (GameObject* root : roots) Destroy(root);
     ProcessDestroys();
+    unloading_ = nullptr;
 }
 
 void World::ApplySceneChange() {

@@ -240,6 +240,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;
+    Scene* unloading_ = nullptr;             // the old scene while a scene change tears it down
     std::vector<Component*> updateList_;     // started components, by (priority, wake sequence)
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;

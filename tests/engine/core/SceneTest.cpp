@@ -87,6 +87,31 @@ TEST_F(Scenes, AFailedLoadKeepsTheOldSceneAndFreesWhatWasHalfBuilt) {
     EXPECT_EQ(world.FindObject("half built"), nullptr);
 }
 
+// Leaves something behind when it goes, the way an effect is spawned on death.
+class Spawner : public engine::Component {
+public:
+    void OnDisable() override { Spawn(); }
+    void OnDestroy() override { Spawn(); }
+
+private:
+    void Spawn() { world().CreateObject("left behind").AddComponent<Looper>(); }
+};
+
+TEST_F(Scenes, ObjectsSpawnedWhileTheOldSceneGoesGoWithIt) {
+    world.FindObject("First")->AddComponent<Spawner>();
+    engine::Ref<GameObject> fromHook;
+    world.AddPhaseHook(engine::FramePhase::SceneUnload, [&] { fromHook = &world.CreateObject("from unload hook"); });
+    world.LoadScene("Second");
+    world.StepFrames(1);
+    EXPECT_EQ(world.activeSceneName(), "Second");
+    EXPECT_FALSE(fromHook);
+    EXPECT_EQ(world.FindObject("left behind"), nullptr);
+    EXPECT_EQ(world.objectCount(), 1u);
+    world.LoadScene("Third");
+    world.StepFrames(2);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
 TEST(Lookups, FindFirstAndCountActiveSkipInactiveObjectsInSceneOrder) {
     World world;
     GameObject& a = world.CreateObject("a");
