@@ -217,15 +217,18 @@ Cache& GetCache() {
 // Builds a template once into a scratch world, so a bad file is refused when loaded rather
 // than half-built later.
 void DryBuild(const Template& tmpl) {
-    World* current = World::Current();
-    {
-        World scratch;
-        LoadContext ctx("resources/" + tmpl.path() + ".json");
-        Builder builder(scratch, ctx);
-        builder.Object(tmpl.root(), nullptr, nullptr, "");
-        ctx.ResolveAll();
-    }
-    if (current) current->MakeCurrent();
+    // The scratch world makes itself current; give the caller's world back however it ends.
+    struct RestoreCurrent {
+        World* world = World::Current();
+        ~RestoreCurrent() {
+            if (world) world->MakeCurrent();
+        }
+    } restore;
+    World scratch;
+    LoadContext ctx("resources/" + tmpl.path() + ".json");
+    Builder builder(scratch, ctx);
+    builder.Object(tmpl.root(), nullptr, nullptr, "");
+    ctx.ResolveAll();
 }
 
 } // namespace

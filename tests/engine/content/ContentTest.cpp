@@ -194,6 +194,7 @@ TEST_F(Content, ABrokenTemplateIsRefusedWhenLoaded) {
     Write("resources/items/Broken.json", R"({"root": {"name": "X", "components": [{"type": "test.Probe", "speed": "fast"}]}})");
     EXPECT_EQ(engine::Resources::Load("items/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("resources/items/Broken.json: object \"X\", component \"test.Probe\", field \"speed\": expected a number"));
+    EXPECT_EQ(World::Current(), &world) << "checking the template in a scratch world leaves this one current";
 }
 
 TEST(ContentPaths, AbsoluteAndParentPathsAreRefused) {
