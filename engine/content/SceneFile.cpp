@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -33,6 +34,13 @@ void CheckDepth(std::string_view text, const std::string& file) {
                 throw ContentError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         } else if (c == '}' || c == ']') --depth;
     }
+}
+
+// Templates whose check on loading is under way, innermost last: meeting one of them again
+// means it includes itself.
+std::vector<std::string>& TemplatesBeingChecked() {
+    static std::vector<std::string> paths;
+    return paths;
 }
 
 class Builder {
@@ -156,6 +164,8 @@ private:
         if (!spec["template"].is_string()) ctx_.Fail("\"template\" must be a content path");
         if (templateDepth_ >= kMaxTemplateDepth) ctx_.Fail("templates nest too deep (a template includes itself?)");
         std::string path = spec["template"].get<std::string>();
+        if (std::ranges::find(TemplatesBeingChecked(), path) != TemplatesBeingChecked().end())
+            ctx_.Fail("template \"" + path + "\" includes itself");
         const Template* tmpl = Resources::Load(path);
         if (!tmpl) ctx_.Fail("template \"" + path + "\" cannot be loaded");
         LoadContext inner("resources/" + path + ".json");
@@ -254,6 +264,10 @@ const Template* Resources::Load(std::string_view path) {
             if (!doc.is_object() || !doc.contains("root") || doc.size() != 1)
                 throw ContentError(file + ": a template file is {\"root\": object}");
             loaded = std::make_unique<Template>(std::string(path), std::move(doc["root"]));
+            struct Checking {
+                explicit Checking(std::string_view path) { TemplatesBeingChecked().emplace_back(path); }
+                ~Checking() { TemplatesBeingChecked().pop_back(); }
+            } checking(path);
             DryBuild(*loaded);
         } catch (const ContentError& e) {
             Log::Error(e.what());

@@ -197,6 +197,21 @@ TEST_F(Content, ABrokenTemplateIsRefusedWhenLoaded) {
     EXPECT_EQ(World::Current(), &world) << "checking the template in a scratch world leaves this one current";
 }
 
+TEST_F(Content, ATemplateThatIncludesItselfIsRefused) {
+    Write("resources/items/Loop.json", R"({"root": {"name": "Loop", "children": [{"template": "items/Loop"}]}})");
+    Write("resources/items/Ping.json", R"({"root": {"template": "items/Pong"}})");
+    Write("resources/items/Pong.json", R"({"root": {"name": "Pong", "children": [{"template": "items/Ping"}]}})");
+    for (const char* path : {"items/Loop", "items/Ping"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load(path), nullptr);
+        EXPECT_TRUE(log.Contains("includes itself"));
+    }
+    Write("scenes/Main.json", R"({"objects": [{"template": "items/Pong"}]})");
+    EXPECT_FALSE(world.LoadSceneNow("Main"));
+    EXPECT_NE(world.lastSceneError().find("template \"items/Pong\" cannot be loaded"), std::string::npos);
+}
+
 TEST(ContentPaths, AbsoluteAndParentPathsAreRefused) {
     std::string error;
     for (const char* bad : {"/etc/passwd", "../secret", "scenes/../../x", ""}) {
