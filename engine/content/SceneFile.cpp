@@ -180,6 +180,15 @@ private:
     void Overrides(GameObject& root, const json& list) {
         if (!list.is_array()) ctx_.Fail("\"overrides\" must be a list");
         std::string where = ctx_.objectPath;
+        // Entries for one component are merged, later ones winning, and its fields read once:
+        // a list read twice would leave the first read's references pointing into freed storage.
+        struct Target {
+            Component* component;
+            const TypeInfo* type;
+            std::string objectPath;
+            json fields;
+        };
+        std::vector<Target> targets;
         for (const json& o : list) {
             if (!o.is_object() || !o.contains("type") || !o["type"].is_string())
                 ctx_.Fail("an override needs a \"type\" (and an optional \"path\")");
@@ -198,7 +207,14 @@ private:
                     break;
                 }
             if (!c) ctx_.Fail("the object has no such component to override");
-            Fields(*c, *type, o, false);
+            auto entry = std::ranges::find(targets, c, &Target::component);
+            if (entry == targets.end()) entry = targets.insert(entry, {c, type, ctx_.objectPath, json::object()});
+            for (auto& [key, value] : o.items()) entry->fields[key] = value;
+        }
+        for (const Target& t : targets) {
+            ctx_.objectPath = t.objectPath;
+            ctx_.component = t.type->name;
+            Fields(*t.component, *t.type, t.fields, false);
         }
         ctx_.objectPath = where;
         ctx_.component.clear();

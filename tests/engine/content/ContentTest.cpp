@@ -139,6 +139,23 @@ TEST_F(Content, TemplatesInstantiateWithOverridesAndTheirOwnIds) {
     EXPECT_EQ(engine::Resources::Load("items/Missing"), nullptr);
 }
 
+TEST_F(Content, OverridesOfOneComponentMayComeInSeveralEntries) {
+    Write("resources/items/Coin.json", R"({"root": {"name": "Coin", "components": [{"type": "test.Probe"}]}})");
+    Write("scenes/Main.json", R"({"objects": [
+        {"name": "B", "id": "b", "components": [{"type": "test.Probe"}]},
+        {"template": "items/Coin", "overrides": [
+            {"type": "test.Probe", "count": 4, "onPoke": [{"target": "b", "operation": "Poke"}]},
+            {"type": "test.Probe", "label": "second", "onPoke": [{"target": "b", "operation": "PokeWith", "argument": 1},
+                                                                 {"target": "b", "operation": "PokeWith", "argument": 2}]}]}]})");
+    ASSERT_TRUE(world.LoadSceneNow("Main")) << world.lastSceneError();
+    auto* probe = world.FindObject("Coin")->GetComponent<Probe>();
+    EXPECT_EQ(probe->count, 4);
+    EXPECT_EQ(probe->label, "second");
+    ASSERT_EQ(probe->onPoke.size(), 2u);
+    for (const engine::Binding& b : probe->onPoke) b.Invoke();
+    EXPECT_EQ(world.FindObject("B")->GetComponent<Probe>()->heard, (std::vector<std::string>{"poke 1", "poke 2"}));
+}
+
 struct BadFile {
     const char* name;
     const char* text;
