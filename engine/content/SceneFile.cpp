@@ -301,6 +301,8 @@ namespace {
 GameObject* InstantiateAt(const Template& tmpl, GameObject* parent, const glm::vec3* position, const glm::quat* rotation) {
     World* world = parent ? &parent->world() : World::Current();
     if (!world) return nullptr;
+    // It would be destroyed at once, and its ids would read absent.
+    if (parent ? parent->IsDestroyed() : world->sceneUnloading()) return nullptr;
     LoadContext ctx("resources/" + tmpl.path() + ".json");
     Builder builder(*world, ctx);
     GameObject* root = nullptr;

@@ -131,6 +131,8 @@ public:
     Scene& activeScene() { return *activeScene_; }
     const std::string& activeSceneName() const { return activeScene_->name(); }
     const std::string& lastSceneError() const { return lastSceneError_; }
+    // True while a scene change tears the old scene down; objects made then go with it.
+    bool sceneUnloading() const { return unloading_ != nullptr; }
 
     // The frame loop.
     void Step(Ticks realStep);

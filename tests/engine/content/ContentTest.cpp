@@ -156,6 +156,44 @@ TEST_F(Content, OverridesOfOneComponentMayComeInSeveralEntries) {
     EXPECT_EQ(world.FindObject("B")->GetComponent<Probe>()->heard, (std::vector<std::string>{"poke 1", "poke 2"}));
 }
 
+// Spawns a template when it goes, the way a death effect is made.
+class LeavesACoin : public engine::Component {
+public:
+    const engine::Template* coin = nullptr;
+    engine::GameObject* parent = nullptr;
+    std::vector<engine::GameObject*>* made = nullptr;
+    void OnDestroy() override { made->push_back(engine::Instantiate(*coin, parent)); }
+};
+
+TEST_F(Content, NothingIsInstantiatedWhereItWouldBeDestroyedAtOnce) {
+    // Under a destroyed parent, or in a scene being torn down, an instance gives none and no
+    // false content error.
+    Write("resources/items/Coin.json", R"({"root": {"name": "Coin", "id": "self",
+        "components": [{"type": "test.Probe", "buddy": "self"}]}})");
+    Write("scenes/Main.json", R"({"objects": [{"name": "Enemy"}, {"name": "Crate"}]})");
+    Write("scenes/Menu.json", R"({"objects": [{"name": "Title"}]})");
+    const engine::Template* coin = engine::Resources::Load("items/Coin");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    std::vector<engine::GameObject*> made;
+    engine::GameObject* crate = world.FindObject("Crate");
+    auto& underCrate = crate->AddComponent<LeavesACoin>();
+    underCrate.coin = coin;
+    underCrate.parent = crate;
+    underCrate.made = &made;
+    auto& atLoad = world.FindObject("Enemy")->AddComponent<LeavesACoin>();
+    atLoad.coin = coin;
+    atLoad.made = &made;
+    engine::LogCapture log;
+    world.Destroy(crate);
+    world.StepFrames(1);
+    world.LoadScene("Menu");
+    world.StepFrames(1);
+    EXPECT_EQ(made, (std::vector<engine::GameObject*>{nullptr, nullptr}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
 struct BadFile {
     const char* name;
     const char* text;
