@@ -170,7 +170,14 @@ private:
         if (!tmpl) ctx_.Fail("template \"" + path + "\" cannot be loaded");
         LoadContext inner("resources/" + path + ".json");
         Builder builder(world_, inner, templateDepth_ + 1);
-        GameObject& root = builder.Object(tmpl->root(), parent, scene, "");
+        GameObject* built = nullptr;
+        try {
+            built = &builder.Object(tmpl->root(), parent, scene, "");
+        } catch (const ContentError&) {
+            if (!first_) first_ = builder.first(); // so a failed build can take it back
+            throw;
+        }
+        GameObject& root = *built;
         if (!first_) first_ = &root;
         inner.ResolveAll();
         if (spec.contains("overrides")) Overrides(root, spec["overrides"]);

@@ -319,16 +319,22 @@ namespace {
 TEST_F(Content, AnInstantiationThatFailsTakesBackWhatItMade) {
     Write("resources/items/Box.json", R"({"root": {"name": "Box", "children": [{"name": "Lid",
         "components": [{"type": "test.Probe", "count": 2}]}]}})");
+    Write("resources/items/Crate.json", R"({"root": {"template": "items/Box", "children": [{"name": "Label"}]}})");
     const engine::Template* tmpl = engine::Resources::Load("items/Box");
     ASSERT_NE(tmpl, nullptr);
+    const engine::Template* nested = engine::Resources::Load("items/Crate");
+    ASSERT_NE(nested, nullptr);
     // The type loses the field after the template was checked, as a newer build might.
     engine::RegisterComponent<Probe>("test.Probe");
-    engine::LogCapture log;
-    std::size_t before = world.objectCount();
-    EXPECT_EQ(engine::Instantiate(*tmpl), nullptr);
-    EXPECT_TRUE(log.Contains("object \"Box/Lid\", component \"test.Probe\", field \"count\": unknown field"));
-    world.StepFrames(1);
-    EXPECT_EQ(world.objectCount(), before);
+    for (const engine::Template* t : {tmpl, nested}) {
+        SCOPED_TRACE(t->path());
+        engine::LogCapture log;
+        std::size_t before = world.objectCount();
+        EXPECT_EQ(engine::Instantiate(*t), nullptr);
+        EXPECT_TRUE(log.Contains("object \"Box/Lid\", component \"test.Probe\", field \"count\": unknown field"));
+        world.StepFrames(1);
+        EXPECT_EQ(world.objectCount(), before);
+    }
 }
 
 } // namespace
