@@ -64,9 +64,11 @@ public:
 
         GameObject* object;
         if (spec.contains("template")) {
+            if (spec.contains("components")) ctx_.Fail("a template instance takes \"overrides\", not \"components\"");
             object = &Instance(spec, parent, scene);
             object->SetName(name);
         } else {
+            if (spec.contains("overrides")) ctx_.Fail("\"overrides\" need a \"template\"");
             object = &world_.CreateDetached(name, parent, scene);
             if (!first_) first_ = object;
             if (spec.contains("components")) Components(*object, spec["components"]);
@@ -134,15 +136,17 @@ private:
             if (!type) ctx_.Fail("unknown component type");
             if (!type->factory) ctx_.Fail("this type cannot be created from content");
             Component& c = object.AddComponent(type->factory());
-            Fields(c, *type, spec, true);
+            Fields(c, *type, spec, false);
         }
         ctx_.component.clear();
     }
 
-    void Fields(Component& c, const TypeInfo& type, const json& spec, bool allowId) {
+    // The fields of a component entry, or of an override (which names its object by "path"
+    // and cannot give the component an id).
+    void Fields(Component& c, const TypeInfo& type, const json& spec, bool fromOverride) {
         for (auto& [key, value] : spec.items()) {
-            if (key == "type" || (key == "path")) continue;
-            if (key == "id" && allowId) {
+            if (key == "type" || (key == "path" && fromOverride)) continue;
+            if (key == "id" && !fromOverride) {
                 if (!value.is_string()) ctx_.Fail("\"id\" must be a string");
                 ctx_.RegisterComponent(value.get<std::string>(), c);
                 continue;
@@ -197,9 +201,12 @@ private:
         };
         std::vector<Target> targets;
         for (const json& o : list) {
+            ctx_.objectPath = where;
+            ctx_.component.clear();
             if (!o.is_object() || !o.contains("type") || !o["type"].is_string())
                 ctx_.Fail("an override needs a \"type\" (and an optional \"path\")");
-            std::string path = o.contains("path") && o["path"].is_string() ? o["path"].get<std::string>() : "";
+            if (o.contains("path") && !o["path"].is_string()) ctx_.Fail("an override's \"path\" must be a string");
+            std::string path = o.contains("path") ? o["path"].get<std::string>() : "";
             GameObject* target = path.empty() ? &root : root.Find(path);
             ctx_.objectPath = where + (path.empty() ? "" : "/" + path);
             if (!target) ctx_.Fail("the template has no object at this path");
@@ -221,7 +228,7 @@ private:
         for (const Target& t : targets) {
             ctx_.objectPath = t.objectPath;
             ctx_.component = t.type->name;
-            Fields(*t.component, *t.type, t.fields, false);
+            Fields(*t.component, *t.type, t.fields, true);
         }
         ctx_.objectPath = where;
         ctx_.component.clear();

@@ -202,6 +202,7 @@ struct BadFile {
 
 TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
     Write("scenes/Good.json", R"({"objects": [{"name": "Keep"}]})");
+    Write("resources/items/Plain.json", R"({"root": {"name": "Plain", "components": [{"type": "test.Probe"}]}})");
     ASSERT_TRUE(world.LoadSceneNow("Good"));
     std::string deep(10000, '[');
     const BadFile cases[] = {
@@ -231,6 +232,14 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
         {"path escape", R"({"objects": [{"template": "../../etc/passwd"}]})", "template \"../../etc/passwd\" cannot be loaded"},
         {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "\"layer\" must be 0 to 31"},
         {"nameless object", R"({"objects": [{"id": "a"}]})", "an object needs a \"name\""},
+        {"components on a template instance", R"({"objects": [{"template": "items/Plain", "components": [{"type": "test.Probe"}]}]})",
+         "object \"Plain\": a template instance takes \"overrides\", not \"components\""},
+        {"overrides without a template", R"({"objects": [{"name": "A", "overrides": []}]})",
+         "object \"A\": \"overrides\" need a \"template\""},
+        {"a path in a component", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "path": "B"}]}]})",
+         "object \"A\", component \"test.Probe\", field \"path\": unknown field"},
+        {"an override path that is not a string", R"({"objects": [{"template": "items/Plain", "overrides": [{"type": "test.Probe", "path": 3, "count": 1}]}]})",
+         "object \"Plain\": an override's \"path\" must be a string"},
         {"deep nesting", nullptr, "nested deeper than"},
     };
     for (const BadFile& c : cases) {
