@@ -113,7 +113,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             }
         }
         if (!v.is_number_integer()) ctx.Fail("expected an enumeration value");
-        out = static_cast<E>(v.get<int>());
+        int value = 0;
+        FieldCodec<int>::Read(value, v, ctx);
+        if constexpr (NamedEnum<E>) {
+            auto count = static_cast<int>(EnumNames<E>::Names().size());
+            if (value < 0 || value >= count)
+                ctx.Fail(std::to_string(value) + " is not a value (0 to " + std::to_string(count - 1) + ")");
+        }
+        out = static_cast<E>(value);
     }
     static nlohmann::json Write(E v) {
         if constexpr (NamedEnum<E>) {

@@ -219,6 +219,8 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
          "field \"count\": number out of range"},
         {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "mood": "Sad"}]}]})",
          "field \"mood\": unknown value \"Sad\""},
+        {"enum number past the names", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "mood": 7}]}]})",
+         "field \"mood\": 7 is not a value (0 to 1)"},
         {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "buddy": "ghost"}]}]})",
          "field \"buddy\": no object or component has the id \"ghost\""},
         {"reference of the wrong kind", R"({"objects": [{"name": "A", "id": "a", "components": [{"type": "test.Probe", "other": "b"}]}, {"name": "B", "id": "b"}]})",
