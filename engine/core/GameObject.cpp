@@ -67,7 +67,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         transform_->SetPosition(position);
         transform_->SetRotation(rotation);
         glm::vec3 parentScale = newParent ? newParent->transform().lossyScale() : glm::vec3(1.0f);
-        transform_->SetLocalScale(scale / glm::max(parentScale, glm::vec3(1e-12f)));
+        transform_->SetLocalScale(scale / Transform::Divisor(parentScale));
     }
     world_->RefreshActive(*this);
 }

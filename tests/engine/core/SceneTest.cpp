@@ -157,6 +157,26 @@ TEST(Transforms, EulerAnglesReadBackAsWrittenAndParentingKeepsTheWorldPose) {
     EXPECT_NEAR(glm::distance(child.transform().forward(), glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
 }
 
+TEST(Transforms, AParentScaledToNothingLeavesItsChildrenWhereTheyWereAsked) {
+    // A parent growing in from zero scale has no inverse; a child placed meanwhile stands where
+    // it was asked, at its own size, once the parent is back to full scale.
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({0, 0, 0});
+    GameObject& placed = world.CreateObject("placed", &parent);
+    placed.transform().SetPosition({1, 2, 3});
+    GameObject& moved = world.CreateObject("moved");
+    moved.transform().SetPosition({4, 5, 6});
+    moved.transform().SetLocalScale({2, 2, 2});
+    moved.SetParent(&parent);
+    parent.transform().SetLocalScale({1, 1, 1});
+    EXPECT_NEAR(glm::distance(placed.transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(moved.transform().position(), glm::vec3(4, 5, 6)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(moved.transform().localScale(), glm::vec3(2, 2, 2)), 0.0f, 1e-5f);
+}
+
 TEST(Events, HandlersAddedOrRemovedWhileRaisingHearTheSnapshot) {
     engine::Event<int> e;
     std::vector<std::string> heard;
