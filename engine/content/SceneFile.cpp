@@ -277,7 +277,7 @@ nlohmann::json ParseContentJson(std::string_view text, const std::string& file) 
     CheckDepth(text, file);
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error, or a number too big for a double
         throw ContentError(file + ": not valid JSON: " + e.what());
     }
 }

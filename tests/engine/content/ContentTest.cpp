@@ -207,6 +207,7 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
     std::string deep(10000, '[');
     const BadFile cases[] = {
         {"truncated", R"({"objects": [{"name": "A")", "not valid JSON"},
+        {"number too big for any type", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", "not valid JSON"},
         {"not an object list", R"({"objects": 3})", "a scene file is"},
         {"unknown scene key", R"({"objects": [], "extra": 1})", "unknown scene key \"extra\""},
         {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "test.Nope"}]}]})",
