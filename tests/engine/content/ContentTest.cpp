@@ -307,13 +307,15 @@ TEST(Operations, CallsByNameCheckTheArgument) {
 namespace {
 
 TEST_F(Content, SettingsAreReadByPathWithFallbacksForMissingOrWrongTypes) {
-    Write("settings.json", R"({"startScene": "Menu", "ads": {"capping": 30, "unit": "abc", "on": true, "huge": 1e12}})");
+    Write("settings.json", R"({"startScene": "Menu", "ads": {"capping": 30, "unit": "abc", "on": true, "huge": 1e12,
+                                                      "enormous": 18446744073709551615}})");
     engine::Settings::Reload();
     EXPECT_EQ(engine::Settings::GetString("startScene"), "Menu");
     EXPECT_EQ(engine::Settings::GetInt("ads/capping", 5), 30);
     EXPECT_EQ(engine::Settings::GetString("ads/unit"), "abc");
     EXPECT_TRUE(engine::Settings::GetBool("ads/on", false));
     EXPECT_EQ(engine::Settings::GetInt("ads/huge", 7), 7);
+    EXPECT_EQ(engine::Settings::GetInt("ads/enormous", 7), 7);
     EXPECT_EQ(engine::Settings::GetInt("ads/unit", 7), 7);
     EXPECT_EQ(engine::Settings::GetString("ads/missing/deeper", "d"), "d");
     Write("settings.json", "{ broken");
