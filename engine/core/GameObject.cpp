@@ -69,7 +69,12 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         glm::vec3 parentScale = newParent ? newParent->transform().lossyScale() : glm::vec3(1.0f);
         transform_->SetLocalScale(scale / Transform::Divisor(parentScale));
     }
-    world_->RefreshActive(*this);
+    // Moved out of a tree not yet brought to life (a later part of a scene that is coming to
+    // life) to a live place: that tree's activation will not reach it, so it comes to life here.
+    if (!live_ && (!newParent || newParent->live_))
+        world_->Activate(*this);
+    else
+        world_->RefreshActive(*this);
 }
 
 Scene* GameObject::scene() const {

@@ -112,6 +112,47 @@ TEST_F(Scenes, ObjectsSpawnedWhileTheOldSceneGoesGoWithIt) {
     EXPECT_EQ(world.objectCount(), 1u);
 }
 
+// Moves objects from a later part of the scene while the scene comes to life, the way a
+// level root places the avatar.
+class Placer : public test::Recorder {
+public:
+    Placer(std::vector<std::string>* journal, GameObject* hat, GameObject* cape)
+        : Recorder(journal, "level"), hat_(hat), cape_(cape) {}
+    void OnCreate() override {
+        Recorder::OnCreate();
+        hat_->SetParent(&gameObject());
+        cape_->SetParent(nullptr);
+    }
+
+private:
+    GameObject* hat_;
+    GameObject* cape_;
+};
+
+TEST(SceneActivation, AnObjectMovedByAnEarlierRootsCreationComesToLifeWhereItLands) {
+    engine::Log::SetConsoleEnabled(false);
+    World world;
+    std::vector<std::string> journal;
+    world.SetSceneLoader([&](World& w, engine::Scene& scene, const std::string&, std::string&) {
+        GameObject& level = w.CreateDetached("Level", nullptr, &scene);
+        GameObject& rack = w.CreateDetached("Rack", nullptr, &scene);
+        GameObject& hat = w.CreateDetached("Hat", &rack);
+        GameObject& cape = w.CreateDetached("Cape", &rack);
+        hat.AddComponent<test::Recorder>(&journal, "hat");
+        cape.AddComponent<test::Recorder>(&journal, "cape");
+        level.AddComponent<Placer>(&journal, &hat, &cape);
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    world.StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"level:create", "hat:create", "hat:enable", "cape:create",
+                                                 "cape:enable", "level:enable", "level:start", "hat:start",
+                                                 "cape:start", "level:update", "hat:update", "cape:update",
+                                                 "level:late", "hat:late", "cape:late"}));
+    EXPECT_NE(world.FindObject("Hat"), nullptr);
+    EXPECT_NE(world.FindObject("Cape"), nullptr);
+}
+
 TEST(Lookups, FindFirstAndCountActiveSkipInactiveObjectsInSceneOrder) {
     World world;
     GameObject& a = world.CreateObject("a");
