@@ -136,30 +136,36 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Take(), (Lines{"after:create", "after:enable", "after:start", "after:update", "after:late"}));
 }
 
-// A recorder that also runs an action from its destroy hook.
-class OnDestroyDoes : public Recorder {
+// A recorder that also runs scripted actions from its enable, disable and destroy hooks.
+class Scripted : public Recorder {
 public:
-    OnDestroyDoes(std::vector<std::string>* journal, std::string name, std::function<void()> action)
-        : Recorder(journal, std::move(name)), action_(std::move(action)) {}
+    using Recorder::Recorder;
+    std::function<void()> onEnable, onDisable, onDestroy;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (onEnable) onEnable();
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (onDisable) onDisable();
+    }
     void OnDestroy() override {
         Recorder::OnDestroy();
-        action_();
+        if (onDestroy) onDestroy();
     }
-
-private:
-    std::function<void()> action_;
 };
 
 TEST_F(Lifecycle, DestroyHooksRunOnceWhenADestroyHookDestroysWhatHoldsIt) {
     // A destroyed component whose hook then destroys its own object, and a destroyed child
     // whose hook then destroys its parent: each hook still runs once.
     GameObject& o = world.CreateObject("o");
-    auto& own = o.AddComponent<OnDestroyDoes>(&journal, "own", [&] { world.Destroy(&o); });
+    auto& own = o.AddComponent<Scripted>(&journal, "own");
+    own.onDestroy = [&] { world.Destroy(&o); };
     Add(o, "sibling");
     GameObject& parent = world.CreateObject("parent");
     GameObject& child = world.CreateObject("child", &parent);
     Add(parent, "parent");
-    child.AddComponent<OnDestroyDoes>(&journal, "child", [&] { world.Destroy(&parent); });
+    child.AddComponent<Scripted>(&journal, "child").onDestroy = [&] { world.Destroy(&parent); };
     world.StepFrames(1);
     Take();
     world.Destroy(&own);
@@ -179,9 +185,9 @@ TEST_F(Lifecycle, NothingJoinsADestroyedParent) {
     GameObject& mover = world.CreateObject("mover", &home);
     Add(mover, "mover");
     engine::Ref<Recorder> spawned;
-    parent.AddComponent<OnDestroyDoes>(&journal, "parent", [&] {
+    parent.AddComponent<Scripted>(&journal, "parent").onDestroy = [&] {
         spawned = &Add(world.CreateObject("spawned", &parent), "spawned");
-    });
+    };
     world.StepFrames(1);
     Take();
     engine::LogCapture log;
@@ -199,6 +205,43 @@ TEST_F(Lifecycle, NothingJoinsADestroyedParent) {
     EXPECT_EQ(Take(), (Lines{"mover:update", "mover:late", "parent:disable", "parent:destroy", "mover:update",
                              "mover:late"}));
     EXPECT_EQ(world.objectCount(), 2u);
+}
+
+TEST_F(Lifecycle, SetActiveInsideHooksSettlesOnTheLastWord) {
+    // Deactivated from its own enable: the rest of the tree is never created. Reactivated from
+    // a child's disable: the child hears disable then enable, its parent nothing. Deactivated
+    // from a destroy hook: only what still lives hears it.
+    GameObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = world.CreateObject("child", &parent);
+    Scripted& p = parent.AddComponent<Scripted>(&journal, "p");
+    Add(parent, "p2");
+    Scripted& c = child.AddComponent<Scripted>(&journal, "c");
+    p.onEnable = [&] { parent.SetActive(false); };
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p:create", "p:enable", "p:disable"}));
+    p.onEnable = nullptr;
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p:enable", "p2:create", "p2:enable", "c:create", "c:enable"}));
+
+    c.onDisable = [&] { parent.SetActive(true); };
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"c:disable", "c:enable"}));
+    EXPECT_TRUE(parent.activeInHierarchy());
+    EXPECT_TRUE(c.isActiveAndEnabled());
+
+    c.onDisable = nullptr;
+    GameObject& other = world.CreateObject("other");
+    Add(other, "o");
+    Take();
+    c.onDestroy = [&] {
+        parent.SetActive(false);
+        other.SetActive(false);
+    };
+    world.Destroy(&parent);
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"o:start", "o:update", "o:late", "c:disable", "c:destroy", "o:disable", "p2:disable",
+                             "p2:destroy", "p:disable", "p:destroy"}));
 }
 
 TEST_F(Lifecycle, PauseReachesEveryLiveComponent) {

@@ -77,6 +77,22 @@ TEST_F(Scenes, OldHandlesAndRoutinesDieKeptObjectsGoOn) {
     EXPECT_EQ(world.FindFirst<Looper>(), &keptLooper);
 }
 
+TEST_F(Scenes, WhatGoesOnFollowsTheRootItHangsFrom) {
+    GameObject& kept = world.CreateObject("Kept");
+    world.KeepAcrossScenes(kept);
+    world.CreateObject("Unparented", &kept).SetParent(nullptr);      // stays kept
+    world.CreateObject("Adopted", world.FindObject("First")).SetParent(&kept);
+    world.LoadScene("Second");
+    world.StepFrames(1);
+    for (const char* name : {"Kept", "Unparented", "Adopted"}) EXPECT_NE(world.FindObject(name), nullptr) << name;
+    kept.SetParent(world.FindObject("Second"));  // back into a scene: goes with it
+    world.LoadScene("Third");
+    world.StepFrames(1);
+    EXPECT_EQ(world.FindObject("Kept"), nullptr);
+    EXPECT_EQ(world.FindObject("Adopted"), nullptr);
+    EXPECT_NE(world.FindObject("Unparented"), nullptr);
+}
+
 TEST_F(Scenes, AFailedLoadKeepsTheOldSceneAndFreesWhatWasHalfBuilt) {
     std::size_t before = world.objectCount();
     world.LoadScene("Broken");
