@@ -8,8 +8,20 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace engine {
+
+namespace detail {
+// A number that stays finite in the field's type: 1e39 is a double but no float.
+template <class F>
+F ReadFinite(const nlohmann::json& v, LoadContext& ctx) {
+    double d = v.get<double>();
+    if (!std::isfinite(d)) ctx.Fail("number is not finite");
+    if (std::abs(d) > static_cast<double>(std::numeric_limits<F>::max())) ctx.Fail("number out of range");
+    return static_cast<F>(d);
+}
+} // namespace detail
 
 template <>
 struct FieldCodec<bool> {
@@ -39,9 +51,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static std::string TypeName() { return "float"; }
     static void Read(F& out, const nlohmann::json& v, LoadContext& ctx) {
         if (!v.is_number()) ctx.Fail("expected a number");
-        double d = v.get<double>();
-        if (!std::isfinite(d)) ctx.Fail("number is not finite");
-        out = static_cast<F>(d);
+        out = detail::ReadFinite<F>(v, ctx);
     }
     static nlohmann::json Write(F v) { return v; }
 };
@@ -63,9 +73,7 @@ struct VectorCodec {
         if (!v.is_array() || v.size() != N) ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
             if (!v[i].is_number()) ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
-            double d = v[i].get<double>();
-            if (!std::isfinite(d)) ctx.Fail("number is not finite");
-            out[i] = static_cast<float>(d);
+            out[i] = detail::ReadFinite<float>(v[i], ctx);
         }
     }
     template <class V>
@@ -113,7 +121,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             }
         }
         if (!v.is_number_integer()) ctx.Fail("expected an enumeration value");
-        out = static_cast<E>(v.get<int>());
+        int value = 0;
+        FieldCodec<int>::Read(value, v, ctx);
+        if constexpr (NamedEnum<E>) {
+            auto count = static_cast<int>(EnumNames<E>::Names().size());
+            if (value < 0 || value >= count)
+                ctx.Fail(std::to_string(value) + " is not a value (0 to " + std::to_string(count - 1) + ")");
+        }
+        out = static_cast<E>(value);
     }
     static nlohmann::json Write(E v) {
         if constexpr (NamedEnum<E>) {

@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -35,6 +36,13 @@ void CheckDepth(std::string_view text, const std::string& file) {
     }
 }
 
+// Templates whose check on loading is under way, innermost last: meeting one of them again
+// means it includes itself.
+std::vector<std::string>& TemplatesBeingChecked() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
 class Builder {
 public:
     Builder(World& world, LoadContext& ctx, int templateDepth = 0) : world_(world), ctx_(ctx), templateDepth_(templateDepth) {}
@@ -56,9 +64,11 @@ public:
 
         GameObject* object;
         if (spec.contains("template")) {
+            if (spec.contains("components")) ctx_.Fail("a template instance takes \"overrides\", not \"components\"");
             object = &Instance(spec, parent, scene);
             object->SetName(name);
         } else {
+            if (spec.contains("overrides")) ctx_.Fail("\"overrides\" need a \"template\"");
             object = &world_.CreateDetached(name, parent, scene);
             if (!first_) first_ = object;
             if (spec.contains("components")) Components(*object, spec["components"]);
@@ -126,15 +136,17 @@ private:
             if (!type) ctx_.Fail("unknown component type");
             if (!type->factory) ctx_.Fail("this type cannot be created from content");
             Component& c = object.AddComponent(type->factory());
-            Fields(c, *type, spec, true);
+            Fields(c, *type, spec, false);
         }
         ctx_.component.clear();
     }
 
-    void Fields(Component& c, const TypeInfo& type, const json& spec, bool allowId) {
+    // The fields of a component entry, or of an override (which names its object by "path"
+    // and cannot give the component an id).
+    void Fields(Component& c, const TypeInfo& type, const json& spec, bool fromOverride) {
         for (auto& [key, value] : spec.items()) {
-            if (key == "type" || (key == "path")) continue;
-            if (key == "id" && allowId) {
+            if (key == "type" || (key == "path" && fromOverride)) continue;
+            if (key == "id" && !fromOverride) {
                 if (!value.is_string()) ctx_.Fail("\"id\" must be a string");
                 ctx_.RegisterComponent(value.get<std::string>(), c);
                 continue;
@@ -156,11 +168,20 @@ private:
         if (!spec["template"].is_string()) ctx_.Fail("\"template\" must be a content path");
         if (templateDepth_ >= kMaxTemplateDepth) ctx_.Fail("templates nest too deep (a template includes itself?)");
         std::string path = spec["template"].get<std::string>();
+        if (std::ranges::find(TemplatesBeingChecked(), path) != TemplatesBeingChecked().end())
+            ctx_.Fail("template \"" + path + "\" includes itself");
         const Template* tmpl = Resources::Load(path);
         if (!tmpl) ctx_.Fail("template \"" + path + "\" cannot be loaded");
         LoadContext inner("resources/" + path + ".json");
         Builder builder(world_, inner, templateDepth_ + 1);
-        GameObject& root = builder.Object(tmpl->root(), parent, scene, "");
+        GameObject* built = nullptr;
+        try {
+            built = &builder.Object(tmpl->root(), parent, scene, "");
+        } catch (const ContentError&) {
+            if (!first_) first_ = builder.first(); // so a failed build can take it back
+            throw;
+        }
+        GameObject& root = *built;
         if (!first_) first_ = &root;
         inner.ResolveAll();
         if (spec.contains("overrides")) Overrides(root, spec["overrides"]);
@@ -170,10 +191,22 @@ private:
     void Overrides(GameObject& root, const json& list) {
         if (!list.is_array()) ctx_.Fail("\"overrides\" must be a list");
         std::string where = ctx_.objectPath;
+        // Entries for one component are merged, later ones winning, and its fields read once:
+        // a list read twice would leave the first read's references pointing into freed storage.
+        struct Target {
+            Component* component;
+            const TypeInfo* type;
+            std::string objectPath;
+            json fields;
+        };
+        std::vector<Target> targets;
         for (const json& o : list) {
+            ctx_.objectPath = where;
+            ctx_.component.clear();
             if (!o.is_object() || !o.contains("type") || !o["type"].is_string())
                 ctx_.Fail("an override needs a \"type\" (and an optional \"path\")");
-            std::string path = o.contains("path") && o["path"].is_string() ? o["path"].get<std::string>() : "";
+            if (o.contains("path") && !o["path"].is_string()) ctx_.Fail("an override's \"path\" must be a string");
+            std::string path = o.contains("path") ? o["path"].get<std::string>() : "";
             GameObject* target = path.empty() ? &root : root.Find(path);
             ctx_.objectPath = where + (path.empty() ? "" : "/" + path);
             if (!target) ctx_.Fail("the template has no object at this path");
@@ -188,7 +221,14 @@ private:
                     break;
                 }
             if (!c) ctx_.Fail("the object has no such component to override");
-            Fields(*c, *type, o, false);
+            auto entry = std::ranges::find(targets, c, &Target::component);
+            if (entry == targets.end()) entry = targets.insert(entry, {c, type, ctx_.objectPath, json::object()});
+            for (auto& [key, value] : o.items()) entry->fields[key] = value;
+        }
+        for (const Target& t : targets) {
+            ctx_.objectPath = t.objectPath;
+            ctx_.component = t.type->name;
+            Fields(*t.component, *t.type, t.fields, true);
         }
         ctx_.objectPath = where;
         ctx_.component.clear();
@@ -217,15 +257,18 @@ Cache& GetCache() {
 // Builds a template once into a scratch world, so a bad file is refused when loaded rather
 // than half-built later.
 void DryBuild(const Template& tmpl) {
-    World* current = World::Current();
-    {
-        World scratch;
-        LoadContext ctx("resources/" + tmpl.path() + ".json");
-        Builder builder(scratch, ctx);
-        builder.Object(tmpl.root(), nullptr, nullptr, "");
-        ctx.ResolveAll();
-    }
-    if (current) current->MakeCurrent();
+    // The scratch world makes itself current; give the caller's world back however it ends.
+    struct RestoreCurrent {
+        World* world = World::Current();
+        ~RestoreCurrent() {
+            if (world) world->MakeCurrent();
+        }
+    } restore;
+    World scratch;
+    LoadContext ctx("resources/" + tmpl.path() + ".json");
+    Builder builder(scratch, ctx);
+    builder.Object(tmpl.root(), nullptr, nullptr, "");
+    ctx.ResolveAll();
 }
 
 } // namespace
@@ -234,7 +277,7 @@ nlohmann::json ParseContentJson(std::string_view text, const std::string& file) 
     CheckDepth(text, file);
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error, or a number too big for a double
         throw ContentError(file + ": not valid JSON: " + e.what());
     }
 }
@@ -251,6 +294,10 @@ const Template* Resources::Load(std::string_view path) {
             if (!doc.is_object() || !doc.contains("root") || doc.size() != 1)
                 throw ContentError(file + ": a template file is {\"root\": object}");
             loaded = std::make_unique<Template>(std::string(path), std::move(doc["root"]));
+            struct Checking {
+                explicit Checking(std::string_view path) { TemplatesBeingChecked().emplace_back(path); }
+                ~Checking() { TemplatesBeingChecked().pop_back(); }
+            } checking(path);
             DryBuild(*loaded);
         } catch (const ContentError& e) {
             Log::Error(e.what());
@@ -268,6 +315,8 @@ namespace {
 GameObject* InstantiateAt(const Template& tmpl, GameObject* parent, const glm::vec3* position, const glm::quat* rotation) {
     World* world = parent ? &parent->world() : World::Current();
     if (!world) return nullptr;
+    // It would be destroyed at once, and its ids would read absent.
+    if (parent ? parent->IsDestroyed() : world->sceneUnloading()) return nullptr;
     LoadContext ctx("resources/" + tmpl.path() + ".json");
     Builder builder(*world, ctx);
     GameObject* root = nullptr;

@@ -50,7 +50,9 @@ public:
     static void ClearCache();
 };
 
-// Builds the whole tree detached, wires its references, then brings it to life.
+// Builds the whole tree detached, wires its references, then brings it to life. None when it
+// fails, or when it would be destroyed at once (under a destroyed parent, or while a scene
+// change tears the old scene down).
 GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
 GameObject* Instantiate(const Template& tmpl, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);
 

@@ -65,6 +65,7 @@ double Settings::GetNumber(std::string_view path, double fallback) {
 int Settings::GetInt(std::string_view path, int fallback) {
     const nlohmann::json* v = Find(path);
     if (!v || !v->is_number_integer()) return fallback;
+    if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return fallback;
     auto i = v->get<std::int64_t>();
     return i < INT32_MIN || i > INT32_MAX ? fallback : static_cast<int>(i);
 }

@@ -81,6 +81,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool tornDown_ = false;     // its destroy hooks have run
     bool updating_ = false;     // in the world's update list
 };
 

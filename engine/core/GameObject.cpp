@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -25,7 +26,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
-    if (activeInHierarchy() && !destroyed_) {
+    if (destroyed_) {
+        c.destroyed_ = true;
+        c.Invalidate();
+    } else if (activeInHierarchy()) {
         world_->Wake(c);
         world_->RefreshEnabled(c);
     }
@@ -36,6 +40,10 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (newParent == parent_ || newParent == this || destroyed_) return;
     for (GameObject* p = newParent; p; p = p->parent_)
         if (p == this) return; // never parent an object under its own descendant
+    if (newParent && newParent->destroyed_) {
+        Log::Warning("\"" + name_ + "\" cannot be parented under \"" + newParent->name_ + "\", which is destroyed");
+        return;
+    }
 
     glm::vec3 position = transform_->position();
     glm::quat rotation = transform_->rotation();
@@ -59,9 +67,14 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         transform_->SetPosition(position);
         transform_->SetRotation(rotation);
         glm::vec3 parentScale = newParent ? newParent->transform().lossyScale() : glm::vec3(1.0f);
-        transform_->SetLocalScale(scale / glm::max(parentScale, glm::vec3(1e-12f)));
+        transform_->SetLocalScale(scale / Transform::Divisor(parentScale));
     }
-    world_->RefreshActive(*this);
+    // Moved out of a tree not yet brought to life (a later part of a scene that is coming to
+    // life) to a live place: that tree's activation will not reach it, so it comes to life here.
+    if (!live_ && (!newParent || newParent->live_))
+        world_->Activate(*this);
+    else
+        world_->RefreshActive(*this);
 }
 
 Scene* GameObject::scene() const {

@@ -17,6 +17,14 @@ float Normalise360(float degrees) {
 }
 } // namespace
 
+glm::vec3 Transform::Divisor(glm::vec3 scale) {
+    // An axis scaled to (almost) nothing, as a parent growing in from zero is, counts as
+    // full scale: what is placed under it meanwhile is where and as big as asked once it has grown.
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(scale[i]) > 1e-6f)) scale[i] = 1.0f;
+    return scale;
+}
+
 glm::quat Transform::FromEuler(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
     glm::quat yaw = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
@@ -99,10 +107,13 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(glm::vec3 p) {
-    if (Transform* parentTransform = parent())
-        SetLocalPosition(glm::vec3(glm::inverse(parentTransform->localToWorldMatrix()) * glm::vec4(p, 1.0f)));
-    else
-        SetLocalPosition(p);
+    Transform* parentTransform = parent();
+    if (!parentTransform) return SetLocalPosition(p);
+    glm::vec3 local(glm::inverse(parentTransform->localToWorldMatrix()) * glm::vec4(p, 1.0f));
+    if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z)) // a parent scaled to nothing
+        local = glm::inverse(parentTransform->rotation()) * (p - parentTransform->position()) /
+                Divisor(parentTransform->lossyScale());
+    SetLocalPosition(local);
 }
 
 void Transform::SetRotation(glm::quat r) {

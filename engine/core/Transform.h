@@ -61,6 +61,8 @@ public:
 private:
     friend class GameObject;
     void MarkDirty();
+    // A scale to divide by, with axes scaled to nothing counted as 1.
+    static glm::vec3 Divisor(glm::vec3 scale);
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -57,6 +57,9 @@ GameObject& World::NewObject(std::string name, GameObject* parent, Scene* scene,
         AddRoot(scene ? *scene : *activeScene_, object);
         object.activeInHierarchy_ = true;
     }
+    // A child of a destroyed object goes with it, and so does one made in a scene being torn
+    // down: it reads absent at once and hears nothing.
+    if (parent ? parent->destroyed_ : object.scene_ == unloading_) Destroy(&object);
     return object;
 }
 
@@ -253,6 +256,9 @@ void World::Destroy(Component* component) {
 }
 
 void World::FinishDestroy(Component& c) {
+    // A destroy hook may destroy the object that holds an already torn-down component.
+    if (c.tornDown_) return;
+    c.tornDown_ = true;
     if (c.liveEnabled_) {
         c.liveEnabled_ = false;
         DropRoutinesOf(c);
@@ -300,6 +306,8 @@ void World::ProcessDestroys() {
         auto& list = c->gameObject().components_;
         std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
+    // One below a destroyed parent is freed with its parent's tree.
+    std::erase_if(freed, [](GameObject* o) { return o->parent_ && o->parent_->destroyed_; });
     for (GameObject* o : freed) {
         if (o->parent_) {
             std::erase(o->parent_->children_, o);
@@ -352,10 +360,12 @@ bool World::BuildAndSwapScene(const std::string& name) {
 }
 
 void World::UnloadScene(Scene& scene) {
+    unloading_ = &scene;
     RunPhase(FramePhase::SceneUnload);
     std::vector<GameObject*> roots(scene.roots_);
     for (GameObject* root : roots) Destroy(root);
     ProcessDestroys();
+    unloading_ = nullptr;
 }
 
 void World::ApplySceneChange() {

@@ -131,6 +131,8 @@ public:
     Scene& activeScene() { return *activeScene_; }
     const std::string& activeSceneName() const { return activeScene_->name(); }
     const std::string& lastSceneError() const { return lastSceneError_; }
+    // True while a scene change tears the old scene down; objects made then go with it.
+    bool sceneUnloading() const { return unloading_ != nullptr; }
 
     // The frame loop.
     void Step(Ticks realStep);
@@ -241,6 +243,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;
+    Scene* unloading_ = nullptr;             // the old scene while a scene change tears it down
     std::vector<Component*> updateList_;     // started components, by (priority, wake sequence)
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;

@@ -139,6 +139,61 @@ TEST_F(Content, TemplatesInstantiateWithOverridesAndTheirOwnIds) {
     EXPECT_EQ(engine::Resources::Load("items/Missing"), nullptr);
 }
 
+TEST_F(Content, OverridesOfOneComponentMayComeInSeveralEntries) {
+    Write("resources/items/Coin.json", R"({"root": {"name": "Coin", "components": [{"type": "test.Probe"}]}})");
+    Write("scenes/Main.json", R"({"objects": [
+        {"name": "B", "id": "b", "components": [{"type": "test.Probe"}]},
+        {"template": "items/Coin", "overrides": [
+            {"type": "test.Probe", "count": 4, "onPoke": [{"target": "b", "operation": "Poke"}]},
+            {"type": "test.Probe", "label": "second", "onPoke": [{"target": "b", "operation": "PokeWith", "argument": 1},
+                                                                 {"target": "b", "operation": "PokeWith", "argument": 2}]}]}]})");
+    ASSERT_TRUE(world.LoadSceneNow("Main")) << world.lastSceneError();
+    auto* probe = world.FindObject("Coin")->GetComponent<Probe>();
+    EXPECT_EQ(probe->count, 4);
+    EXPECT_EQ(probe->label, "second");
+    ASSERT_EQ(probe->onPoke.size(), 2u);
+    for (const engine::Binding& b : probe->onPoke) b.Invoke();
+    EXPECT_EQ(world.FindObject("B")->GetComponent<Probe>()->heard, (std::vector<std::string>{"poke 1", "poke 2"}));
+}
+
+// Spawns a template when it goes, the way a death effect is made.
+class LeavesACoin : public engine::Component {
+public:
+    const engine::Template* coin = nullptr;
+    engine::GameObject* parent = nullptr;
+    std::vector<engine::GameObject*>* made = nullptr;
+    void OnDestroy() override { made->push_back(engine::Instantiate(*coin, parent)); }
+};
+
+TEST_F(Content, NothingIsInstantiatedWhereItWouldBeDestroyedAtOnce) {
+    // Under a destroyed parent, or in a scene being torn down, an instance gives none and no
+    // false content error.
+    Write("resources/items/Coin.json", R"({"root": {"name": "Coin", "id": "self",
+        "components": [{"type": "test.Probe", "buddy": "self"}]}})");
+    Write("scenes/Main.json", R"({"objects": [{"name": "Enemy"}, {"name": "Crate"}]})");
+    Write("scenes/Menu.json", R"({"objects": [{"name": "Title"}]})");
+    const engine::Template* coin = engine::Resources::Load("items/Coin");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    std::vector<engine::GameObject*> made;
+    engine::GameObject* crate = world.FindObject("Crate");
+    auto& underCrate = crate->AddComponent<LeavesACoin>();
+    underCrate.coin = coin;
+    underCrate.parent = crate;
+    underCrate.made = &made;
+    auto& atLoad = world.FindObject("Enemy")->AddComponent<LeavesACoin>();
+    atLoad.coin = coin;
+    atLoad.made = &made;
+    engine::LogCapture log;
+    world.Destroy(crate);
+    world.StepFrames(1);
+    world.LoadScene("Menu");
+    world.StepFrames(1);
+    EXPECT_EQ(made, (std::vector<engine::GameObject*>{nullptr, nullptr}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
 struct BadFile {
     const char* name;
     const char* text;
@@ -147,10 +202,12 @@ struct BadFile {
 
 TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
     Write("scenes/Good.json", R"({"objects": [{"name": "Keep"}]})");
+    Write("resources/items/Plain.json", R"({"root": {"name": "Plain", "components": [{"type": "test.Probe"}]}})");
     ASSERT_TRUE(world.LoadSceneNow("Good"));
     std::string deep(10000, '[');
     const BadFile cases[] = {
         {"truncated", R"({"objects": [{"name": "A")", "not valid JSON"},
+        {"number too big for any type", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", "not valid JSON"},
         {"not an object list", R"({"objects": 3})", "a scene file is"},
         {"unknown scene key", R"({"objects": [], "extra": 1})", "unknown scene key \"extra\""},
         {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "test.Nope"}]}]})",
@@ -161,8 +218,14 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
          "object \"A/B\", component \"test.Probe\", field \"count\": expected a whole number"},
         {"out of range", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "count": 9999999999}]}]})",
          "field \"count\": number out of range"},
+        {"number too big for a float", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "speed": 1e39}]}]})",
+         "field \"speed\": number out of range"},
+        {"vector component too big for a float", R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})",
+         "field \"position\": number out of range"},
         {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "mood": "Sad"}]}]})",
          "field \"mood\": unknown value \"Sad\""},
+        {"enum number past the names", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "mood": 7}]}]})",
+         "field \"mood\": 7 is not a value (0 to 1)"},
         {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "buddy": "ghost"}]}]})",
          "field \"buddy\": no object or component has the id \"ghost\""},
         {"reference of the wrong kind", R"({"objects": [{"name": "A", "id": "a", "components": [{"type": "test.Probe", "other": "b"}]}, {"name": "B", "id": "b"}]})",
@@ -176,6 +239,14 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
         {"path escape", R"({"objects": [{"template": "../../etc/passwd"}]})", "template \"../../etc/passwd\" cannot be loaded"},
         {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "\"layer\" must be 0 to 31"},
         {"nameless object", R"({"objects": [{"id": "a"}]})", "an object needs a \"name\""},
+        {"components on a template instance", R"({"objects": [{"template": "items/Plain", "components": [{"type": "test.Probe"}]}]})",
+         "object \"Plain\": a template instance takes \"overrides\", not \"components\""},
+        {"overrides without a template", R"({"objects": [{"name": "A", "overrides": []}]})",
+         "object \"A\": \"overrides\" need a \"template\""},
+        {"a path in a component", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "path": "B"}]}]})",
+         "object \"A\", component \"test.Probe\", field \"path\": unknown field"},
+        {"an override path that is not a string", R"({"objects": [{"template": "items/Plain", "overrides": [{"type": "test.Probe", "path": 3, "count": 1}]}]})",
+         "object \"Plain\": an override's \"path\" must be a string"},
         {"deep nesting", nullptr, "nested deeper than"},
     };
     for (const BadFile& c : cases) {
@@ -194,6 +265,22 @@ TEST_F(Content, ABrokenTemplateIsRefusedWhenLoaded) {
     Write("resources/items/Broken.json", R"({"root": {"name": "X", "components": [{"type": "test.Probe", "speed": "fast"}]}})");
     EXPECT_EQ(engine::Resources::Load("items/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("resources/items/Broken.json: object \"X\", component \"test.Probe\", field \"speed\": expected a number"));
+    EXPECT_EQ(World::Current(), &world) << "checking the template in a scratch world leaves this one current";
+}
+
+TEST_F(Content, ATemplateThatIncludesItselfIsRefused) {
+    Write("resources/items/Loop.json", R"({"root": {"name": "Loop", "children": [{"template": "items/Loop"}]}})");
+    Write("resources/items/Ping.json", R"({"root": {"template": "items/Pong"}})");
+    Write("resources/items/Pong.json", R"({"root": {"name": "Pong", "children": [{"template": "items/Ping"}]}})");
+    for (const char* path : {"items/Loop", "items/Ping"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load(path), nullptr);
+        EXPECT_TRUE(log.Contains("includes itself"));
+    }
+    Write("scenes/Main.json", R"({"objects": [{"template": "items/Pong"}]})");
+    EXPECT_FALSE(world.LoadSceneNow("Main"));
+    EXPECT_NE(world.lastSceneError().find("template \"items/Pong\" cannot be loaded"), std::string::npos);
 }
 
 TEST(ContentPaths, AbsoluteAndParentPathsAreRefused) {
@@ -224,13 +311,15 @@ TEST(Operations, CallsByNameCheckTheArgument) {
 namespace {
 
 TEST_F(Content, SettingsAreReadByPathWithFallbacksForMissingOrWrongTypes) {
-    Write("settings.json", R"({"startScene": "Menu", "ads": {"capping": 30, "unit": "abc", "on": true, "huge": 1e12}})");
+    Write("settings.json", R"({"startScene": "Menu", "ads": {"capping": 30, "unit": "abc", "on": true, "huge": 1e12,
+                                                      "enormous": 18446744073709551615}})");
     engine::Settings::Reload();
     EXPECT_EQ(engine::Settings::GetString("startScene"), "Menu");
     EXPECT_EQ(engine::Settings::GetInt("ads/capping", 5), 30);
     EXPECT_EQ(engine::Settings::GetString("ads/unit"), "abc");
     EXPECT_TRUE(engine::Settings::GetBool("ads/on", false));
     EXPECT_EQ(engine::Settings::GetInt("ads/huge", 7), 7);
+    EXPECT_EQ(engine::Settings::GetInt("ads/enormous", 7), 7);
     EXPECT_EQ(engine::Settings::GetInt("ads/unit", 7), 7);
     EXPECT_EQ(engine::Settings::GetString("ads/missing/deeper", "d"), "d");
     Write("settings.json", "{ broken");
@@ -248,16 +337,22 @@ namespace {
 TEST_F(Content, AnInstantiationThatFailsTakesBackWhatItMade) {
     Write("resources/items/Box.json", R"({"root": {"name": "Box", "children": [{"name": "Lid",
         "components": [{"type": "test.Probe", "count": 2}]}]}})");
+    Write("resources/items/Crate.json", R"({"root": {"template": "items/Box", "children": [{"name": "Label"}]}})");
     const engine::Template* tmpl = engine::Resources::Load("items/Box");
     ASSERT_NE(tmpl, nullptr);
+    const engine::Template* nested = engine::Resources::Load("items/Crate");
+    ASSERT_NE(nested, nullptr);
     // The type loses the field after the template was checked, as a newer build might.
     engine::RegisterComponent<Probe>("test.Probe");
-    engine::LogCapture log;
-    std::size_t before = world.objectCount();
-    EXPECT_EQ(engine::Instantiate(*tmpl), nullptr);
-    EXPECT_TRUE(log.Contains("object \"Box/Lid\", component \"test.Probe\", field \"count\": unknown field"));
-    world.StepFrames(1);
-    EXPECT_EQ(world.objectCount(), before);
+    for (const engine::Template* t : {tmpl, nested}) {
+        SCOPED_TRACE(t->path());
+        engine::LogCapture log;
+        std::size_t before = world.objectCount();
+        EXPECT_EQ(engine::Instantiate(*t), nullptr);
+        EXPECT_TRUE(log.Contains("object \"Box/Lid\", component \"test.Probe\", field \"count\": unknown field"));
+        world.StepFrames(1);
+        EXPECT_EQ(world.objectCount(), before);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,114 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     world.StepFrames(1);
     EXPECT_TRUE(log.Contains("test.Thrower.OnUpdate failed on \"o\": boom"));
     EXPECT_EQ(Take(), (Lines{"after:create", "after:enable", "after:start", "after:update", "after:late"}));
+}
+
+// A recorder that also runs scripted actions from its enable, disable and destroy hooks.
+class Scripted : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> onEnable, onDisable, onDestroy;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (onEnable) onEnable();
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (onDestroy) onDestroy();
+    }
+};
+
+TEST_F(Lifecycle, DestroyHooksRunOnceWhenADestroyHookDestroysWhatHoldsIt) {
+    // A destroyed component whose hook then destroys its own object, and a destroyed child
+    // whose hook then destroys its parent: each hook still runs once.
+    GameObject& o = world.CreateObject("o");
+    auto& own = o.AddComponent<Scripted>(&journal, "own");
+    own.onDestroy = [&] { world.Destroy(&o); };
+    Add(o, "sibling");
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    Add(parent, "parent");
+    child.AddComponent<Scripted>(&journal, "child").onDestroy = [&] { world.Destroy(&parent); };
+    world.StepFrames(1);
+    Take();
+    world.Destroy(&own);
+    world.Destroy(&child);
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"sibling:update", "parent:update", "sibling:late", "parent:late", "own:disable",
+                             "own:destroy", "child:disable", "child:destroy", "sibling:disable",
+                             "sibling:destroy", "parent:disable", "parent:destroy"}));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(Lifecycle, NothingJoinsADestroyedParent) {
+    // Made under it later in the frame or from its own destroy hook, a child goes with it
+    // unheard and reads absent at once; moving a live object under it is refused.
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& home = world.CreateObject("home");
+    GameObject& mover = world.CreateObject("mover", &home);
+    Add(mover, "mover");
+    engine::Ref<Recorder> spawned;
+    parent.AddComponent<Scripted>(&journal, "parent").onDestroy = [&] {
+        spawned = &Add(world.CreateObject("spawned", &parent), "spawned");
+    };
+    world.StepFrames(1);
+    Take();
+    engine::LogCapture log;
+    world.Destroy(&parent);
+    GameObject& late = world.CreateObject("late", &parent);
+    engine::Ref<GameObject> lateHandle(&late);
+    engine::Ref<Recorder> lateRecorder(&Add(late, "late"));
+    EXPECT_FALSE(lateHandle);
+    EXPECT_FALSE(lateRecorder);
+    mover.SetParent(&parent);
+    EXPECT_EQ(mover.parent(), &home);
+    EXPECT_TRUE(log.Contains("destroyed"));
+    world.StepFrames(2);
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(Take(), (Lines{"mover:update", "mover:late", "parent:disable", "parent:destroy", "mover:update",
+                             "mover:late"}));
+    EXPECT_EQ(world.objectCount(), 2u);
+}
+
+TEST_F(Lifecycle, SetActiveInsideHooksSettlesOnTheLastWord) {
+    // Deactivated from its own enable: the rest of the tree is never created. Reactivated from
+    // a child's disable: the child hears disable then enable, its parent nothing. Deactivated
+    // from a destroy hook: only what still lives hears it.
+    GameObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = world.CreateObject("child", &parent);
+    Scripted& p = parent.AddComponent<Scripted>(&journal, "p");
+    Add(parent, "p2");
+    Scripted& c = child.AddComponent<Scripted>(&journal, "c");
+    p.onEnable = [&] { parent.SetActive(false); };
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p:create", "p:enable", "p:disable"}));
+    p.onEnable = nullptr;
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p:enable", "p2:create", "p2:enable", "c:create", "c:enable"}));
+
+    c.onDisable = [&] { parent.SetActive(true); };
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"c:disable", "c:enable"}));
+    EXPECT_TRUE(parent.activeInHierarchy());
+    EXPECT_TRUE(c.isActiveAndEnabled());
+
+    c.onDisable = nullptr;
+    GameObject& other = world.CreateObject("other");
+    Add(other, "o");
+    Take();
+    c.onDestroy = [&] {
+        parent.SetActive(false);
+        other.SetActive(false);
+    };
+    world.Destroy(&parent);
+    world.StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"o:start", "o:update", "o:late", "c:disable", "c:destroy", "o:disable", "p2:disable",
+                             "p2:destroy", "p:disable", "p:destroy"}));
 }
 
 TEST_F(Lifecycle, PauseReachesEveryLiveComponent) {

@@ -46,6 +46,34 @@ public:
         co_await engine::NextFrame();
         throw std::runtime_error("broken routine");
     }
+    Routine StopsItself() {
+        trace.push_back("stopping");
+        StopRoutine("self");
+        trace.push_back("runs on to its wait");
+        co_await engine::NextFrame();
+        trace.push_back("never");
+    }
+    Routine LongChild() {
+        co_await engine::WaitSeconds(1.0f);
+        trace.push_back("never");
+    }
+    Routine WaitsOnLongChild() {
+        co_await LongChild();
+        trace.push_back("never");
+    }
+    Routine CatchesChild() {
+        try {
+            co_await Fails();
+        } catch (const std::exception& e) {
+            trace.push_back(std::string("caught ") + e.what());
+        }
+        co_await engine::NextFrame();
+        trace.push_back("goes on");
+    }
+    Routine LetsChildFail() {
+        co_await Fails();
+        trace.push_back("never");
+    }
 };
 
 class Routines : public ::testing::Test {
@@ -143,6 +171,20 @@ TEST_F(Routines, AThrowingRoutineIsLoggedAndEnds) {
     EXPECT_FALSE(waiter.IsRunning("fails"));
 }
 
+TEST_F(Routines, StoppingFromInsideANestedWaitOrAChildsErrorEndsWhatItShould) {
+    engine::LogCapture log;
+    waiter.StartRoutine("self", waiter.StopsItself());
+    waiter.StartRoutine("nested", waiter.WaitsOnLongChild());
+    waiter.StartRoutine("catches", waiter.CatchesChild());
+    waiter.StartRoutine("lets fail", waiter.LetsChildFail());
+    world.StepFrames(10);
+    waiter.StopRoutine("nested");  // while its child waits
+    world.StepFrames(100);
+    EXPECT_EQ(waiter.trace, (std::vector<std::string>{"stopping", "runs on to its wait", "caught broken routine", "goes on"}));
+    for (const char* name : {"self", "nested", "catches", "lets fail"}) EXPECT_FALSE(waiter.IsRunning(name)) << name;
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u) << "only the uncaught error is reported";
+}
+
 class Caller : public engine::Component {
 public:
     std::vector<std::string> calls;
@@ -170,6 +212,23 @@ TEST(DelayedCalls, FireInDueOrderOnScaledTimeAndDieWithTheComponent) {
     world.StepFrames(30);
     EXPECT_EQ(c.calls.back(), "paused") << "the paused call fires once time runs again";
     EXPECT_TRUE(seen.empty()) << "a destroyed component's delayed calls are dropped";
+}
+
+TEST(DelayedCalls, ACallMayCancelOrRequestItselfFromInside) {
+    World world;
+    Caller& c = world.CreateObject("c").AddComponent<Caller>();
+    int repeats = 0;
+    c.InvokeRepeating("repeat", 0.0f, 0.1f, [&] {
+        if (++repeats == 3) c.CancelInvoke("repeat");
+    });
+    c.Invoke("once", 0.0f, [&] {
+        c.CancelInvoke("once");
+        c.Invoke("once", 0.5f, [&] { c.calls.push_back("again@" + std::to_string(world.time().frameCount)); });
+    });
+    world.StepFrames(120);
+    EXPECT_EQ(repeats, 3);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"again@31"}));
+    EXPECT_FALSE(c.IsInvoking("repeat"));
 }
 
 TEST(FixedSteps, OnePerFrameAtSixtyAndNoneAtScaleZero) {

@@ -77,6 +77,22 @@ TEST_F(Scenes, OldHandlesAndRoutinesDieKeptObjectsGoOn) {
     EXPECT_EQ(world.FindFirst<Looper>(), &keptLooper);
 }
 
+TEST_F(Scenes, WhatGoesOnFollowsTheRootItHangsFrom) {
+    GameObject& kept = world.CreateObject("Kept");
+    world.KeepAcrossScenes(kept);
+    world.CreateObject("Unparented", &kept).SetParent(nullptr);      // stays kept
+    world.CreateObject("Adopted", world.FindObject("First")).SetParent(&kept);
+    world.LoadScene("Second");
+    world.StepFrames(1);
+    for (const char* name : {"Kept", "Unparented", "Adopted"}) EXPECT_NE(world.FindObject(name), nullptr) << name;
+    kept.SetParent(world.FindObject("Second"));  // back into a scene: goes with it
+    world.LoadScene("Third");
+    world.StepFrames(1);
+    EXPECT_EQ(world.FindObject("Kept"), nullptr);
+    EXPECT_EQ(world.FindObject("Adopted"), nullptr);
+    EXPECT_NE(world.FindObject("Unparented"), nullptr);
+}
+
 TEST_F(Scenes, AFailedLoadKeepsTheOldSceneAndFreesWhatWasHalfBuilt) {
     std::size_t before = world.objectCount();
     world.LoadScene("Broken");
@@ -110,6 +126,72 @@ TEST(SceneLoad, ACreationHookFindsComponentsOnLaterRootsAndTheirChildren) {
     EXPECT_EQ(seeker->found, world.FindFirst<Hub>());
     EXPECT_NE(seeker->found, nullptr);
     EXPECT_FALSE(world.FindObject("Hidden")->activeInHierarchy());
+}
+
+// Leaves something behind when it goes, the way an effect is spawned on death.
+class Spawner : public engine::Component {
+public:
+    void OnDisable() override { Spawn(); }
+    void OnDestroy() override { Spawn(); }
+
+private:
+    void Spawn() { world().CreateObject("left behind").AddComponent<Looper>(); }
+};
+
+TEST_F(Scenes, ObjectsSpawnedWhileTheOldSceneGoesGoWithIt) {
+    world.FindObject("First")->AddComponent<Spawner>();
+    engine::Ref<GameObject> fromHook;
+    world.AddPhaseHook(engine::FramePhase::SceneUnload, [&] { fromHook = &world.CreateObject("from unload hook"); });
+    world.LoadScene("Second");
+    world.StepFrames(1);
+    EXPECT_EQ(world.activeSceneName(), "Second");
+    EXPECT_FALSE(fromHook);
+    EXPECT_EQ(world.FindObject("left behind"), nullptr);
+    EXPECT_EQ(world.objectCount(), 1u);
+    world.LoadScene("Third");
+    world.StepFrames(2);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
+// Moves objects from a later part of the scene while the scene comes to life, the way a
+// level root places the avatar.
+class Placer : public test::Recorder {
+public:
+    Placer(std::vector<std::string>* journal, GameObject* hat, GameObject* cape)
+        : Recorder(journal, "level"), hat_(hat), cape_(cape) {}
+    void OnCreate() override {
+        Recorder::OnCreate();
+        hat_->SetParent(&gameObject());
+        cape_->SetParent(nullptr);
+    }
+
+private:
+    GameObject* hat_;
+    GameObject* cape_;
+};
+
+TEST(SceneActivation, AnObjectMovedByAnEarlierRootsCreationComesToLifeWhereItLands) {
+    engine::Log::SetConsoleEnabled(false);
+    World world;
+    std::vector<std::string> journal;
+    world.SetSceneLoader([&](World& w, engine::Scene& scene, const std::string&, std::string&) {
+        GameObject& level = w.CreateDetached("Level", nullptr, &scene);
+        GameObject& rack = w.CreateDetached("Rack", nullptr, &scene);
+        GameObject& hat = w.CreateDetached("Hat", &rack);
+        GameObject& cape = w.CreateDetached("Cape", &rack);
+        hat.AddComponent<test::Recorder>(&journal, "hat");
+        cape.AddComponent<test::Recorder>(&journal, "cape");
+        level.AddComponent<Placer>(&journal, &hat, &cape);
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    world.StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"level:create", "hat:create", "hat:enable", "cape:create",
+                                                 "cape:enable", "level:enable", "level:start", "hat:start",
+                                                 "cape:start", "level:update", "hat:update", "cape:update",
+                                                 "level:late", "hat:late", "cape:late"}));
+    EXPECT_NE(world.FindObject("Hat"), nullptr);
+    EXPECT_NE(world.FindObject("Cape"), nullptr);
 }
 
 TEST(Lookups, FindFirstAndCountActiveSkipInactiveObjectsInSceneOrder) {
@@ -155,6 +237,26 @@ TEST(Transforms, EulerAnglesReadBackAsWrittenAndParentingKeepsTheWorldPose) {
 
     child.transform().LookAt(child.transform().position() + glm::vec3(0, 0, -5));
     EXPECT_NEAR(glm::distance(child.transform().forward(), glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
+}
+
+TEST(Transforms, AParentScaledToNothingLeavesItsChildrenWhereTheyWereAsked) {
+    // A parent growing in from zero scale has no inverse; a child placed meanwhile stands where
+    // it was asked, at its own size, once the parent is back to full scale.
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({0, 0, 0});
+    GameObject& placed = world.CreateObject("placed", &parent);
+    placed.transform().SetPosition({1, 2, 3});
+    GameObject& moved = world.CreateObject("moved");
+    moved.transform().SetPosition({4, 5, 6});
+    moved.transform().SetLocalScale({2, 2, 2});
+    moved.SetParent(&parent);
+    parent.transform().SetLocalScale({1, 1, 1});
+    EXPECT_NEAR(glm::distance(placed.transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(moved.transform().position(), glm::vec3(4, 5, 6)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(moved.transform().localScale(), glm::vec3(2, 2, 2)), 0.0f, 1e-5f);
 }
 
 TEST(Events, HandlersAddedOrRemovedWhileRaisingHearTheSnapshot) {
