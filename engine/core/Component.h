@@ -82,7 +82,6 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool tornDown_ = false;     // its destroy hooks have run
-    bool updating_ = false;     // in the world's update list
 };
 
 } // namespace engine

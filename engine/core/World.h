@@ -263,7 +263,6 @@ private:
     bool hasPendingScene_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
-    bool updateListDirty_ = false;
 };
 
 // Class-level clocks of the current world, in seconds.
