@@ -149,6 +149,7 @@ void FieldCodec<Binding>::Read(Binding& out, const nlohmann::json& v, LoadContex
         }
         if (!target) throw ContentError(where + ": \"" + id + "\" has no component with operation \"" + slot->operation + "\"");
         const TypeInfo* t = TypeRegistry::Get().Find(*target);
+        if (type && t != type) throw ContentError(where + ": \"" + id + "\" is not a " + type->name);
         const OperationInfo* op = t ? t->FindOperation(slot->operation) : nullptr;
         if (!op) throw ContentError(where + ": " + (t ? t->name : std::string("component")) + " has no operation \"" + slot->operation + "\"");
         OpArg fitted;

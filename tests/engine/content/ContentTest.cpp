@@ -46,10 +46,13 @@ struct engine::EnumNames<Mood> {
 
 namespace {
 
+class Other : public engine::Component {};
+
 class Content : public ::testing::Test {
 protected:
     Content() {
         engine::Log::SetConsoleEnabled(false);
+        engine::RegisterComponent<Other>("test.Other");
         engine::RegisterComponent<Probe>("test.Probe")
             .Field("count", &Probe::count)
             .Field("speed", &Probe::speed)
@@ -234,6 +237,8 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
          "field \"onPoke[0]\": \"a\" has no component with operation \"Tickle\""},
         {"binding argument of the wrong type", R"({"objects": [{"name": "A", "id": "a", "components": [{"type": "test.Probe", "onPoke": [{"target": "a", "component": "test.Probe", "operation": "PokeWith", "argument": "x"}]}]}]})",
          "test.Probe.PokeWith takes a whole number"},
+        {"binding naming another type than its target", R"({"objects": [{"name": "A", "components": [{"type": "test.Probe", "id": "p", "onPoke": [{"target": "p", "component": "test.Other", "operation": "Poke"}]}]}]})",
+         "\"p\" is not a test.Other"},
         {"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})", "id \"x\" is used twice"},
         {"missing template", R"({"objects": [{"template": "items/Nope"}]})", "template \"items/Nope\" cannot be loaded"},
         {"path escape", R"({"objects": [{"template": "../../etc/passwd"}]})", "template \"../../etc/passwd\" cannot be loaded"},
