@@ -69,6 +69,7 @@ BENCHMARK(BM_PlainVirtualLoop)->Arg(300)->Arg(1500)->Arg(6000);
 
 class Ticker : public engine::Component {
 public:
+    int beats = 0;
     engine::Routine Tick() {
         for (;;) co_await engine::NextFrame();
     }
@@ -86,8 +87,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         auto& t = o.AddComponent<Ticker>();
         t.StartRoutine("tick", t.Tick());
         t.StartRoutine("sleep", t.Sleep());
+        t.InvokeRepeating("beat", 0.1f, 0.1f, [&t] { ++t.beats; });
     }
-    world.StepFrames(2);
+    world.StepFrames(12);  // past the first beat, so reused buffers have their size
     long before = gAllocations.load();
     std::int64_t frames = 0;
     for (auto _ : state) {

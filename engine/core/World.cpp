@@ -657,7 +657,7 @@ void Component::InvokeRepeating(std::string name, float firstDelay, float period
     World& w = world();
     Ticks periodTicks = period > 0.0f ? std::max<Ticks>(TicksFromFloatSeconds(period), 1) : 0;
     w.invokes_.push_back({this, std::move(name), w.time_.time + WithFloatSlack(std::max<Ticks>(TicksFromFloatSeconds(firstDelay), 0)),
-                          periodTicks, std::move(call), ++w.invokeSequence_});
+                          periodTicks, std::make_shared<const std::function<void()>>(std::move(call))});
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -680,26 +680,24 @@ void World::DropInvokesOf(Component& c) {
 
 void World::RunInvokes() {
     if (invokes_.empty()) return;
-    // Due calls fire in (due time, request order); each at most once a frame.
-    std::vector<std::pair<Ticks, std::uint64_t>> due;
-    for (auto& e : invokes_)
-        if (!e.cancelled && e.due <= time_.time) due.emplace_back(e.due, e.sequence);
-    std::sort(due.begin(), due.end());
-    for (auto& [when, sequence] : due) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [s = sequence](const InvokeEntry& e) { return e.sequence == s; });
-        if (it == invokes_.end() || it->cancelled) continue;
-        Component* owner = it->owner;
+    // Due calls fire in (due time, request order); each at most once a frame. Entries are only
+    // appended while calls run, so indices stay good until the sweep at the end.
+    dueInvokes_.clear();
+    for (std::size_t i = 0; i < invokes_.size(); ++i)
+        if (!invokes_[i].cancelled && invokes_[i].due <= time_.time) dueInvokes_.emplace_back(invokes_[i].due, i);
+    std::sort(dueInvokes_.begin(), dueInvokes_.end());  // same due time: the earlier request has the lower index
+    for (auto [when, index] : dueInvokes_) {
+        InvokeEntry& entry = invokes_[index];
+        if (entry.cancelled) continue;
+        Component* owner = entry.owner;
         if (owner->destroyed_) {
-            it->cancelled = true;
+            entry.cancelled = true;
             continue;
         }
-        std::function<void()> call = it->period > 0 ? it->call : std::move(it->call);
-        if (it->period > 0) {
-            it->due += it->period;
-        } else {
-            it->cancelled = true;
-        }
-        Guard(*owner, "delayed call", call);
+        std::shared_ptr<const std::function<void()>> call = entry.call;
+        if (entry.period > 0) entry.due += entry.period;
+        else entry.cancelled = true;
+        Guard(*owner, "delayed call", *call);
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

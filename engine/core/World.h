@@ -203,8 +203,7 @@ private:
         std::string name;
         Ticks due;
         Ticks period;  // 0: once
-        std::function<void()> call;
-        std::uint64_t sequence;
+        std::shared_ptr<const std::function<void()>> call;  // shared: a call may outlive its entry while it runs
         bool cancelled = false;
     };
     struct PhaseHook {
@@ -250,6 +249,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
+    std::vector<std::pair<Ticks, std::size_t>> dueInvokes_;  // reused each frame
     std::vector<PhaseHook> phaseHooks_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
     MainThreadQueue queue_;
@@ -258,7 +258,6 @@ private:
     std::string pendingScene_;
     std::string lastSceneError_;
     std::uint64_t wakeSequence_ = 0;
-    std::uint64_t invokeSequence_ = 0;
     int nextHookToken_ = 1;
     bool hasPendingScene_ = false;
     bool paused_ = false;
