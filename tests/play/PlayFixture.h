@@ -3,6 +3,7 @@
 #include "GameSetup.h"
 
 #include "engine/content/ContentRoot.h"
+#include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +148,41 @@ private:
         sdks->InstallInto(*world);
         app::SaveEveryFrame(*world);
     }
+};
+
+// The shipped content copied to a folder of its own, where a test changes one scene or
+// resource; the game reads it from there while this lives.
+class ContentCopy {
+public:
+    ContentCopy() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ms-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::copy(MS_CONTENT_DIR, dir_, std::filesystem::copy_options::recursive);
+        engine::ContentRoot::Set(dir_);
+        engine::Resources::ClearCache();
+    }
+    ~ContentCopy() {
+        engine::ContentRoot::Set(MS_CONTENT_DIR);
+        engine::Resources::ClearCache();
+        std::filesystem::remove_all(dir_);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    // Replaces the first occurrence of a text in a content file.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(dir_ / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(dir_ / file, std::ios::trunc) << text;
+    }
+    void Remove(const std::string& file) { std::filesystem::remove(dir_ / file); }
+
+private:
+    std::filesystem::path dir_;
 };
 
 } // namespace play
