@@ -4,6 +4,7 @@
 
 #include "../game/data/DataTest.h"
 
+#include "engine/prefs/FilePrefsBackend.h"
 #include "engine/ui/Image.h"
 #include "game/data/ChooseLessonModels.h"
 #include "game/foundation/SoundManager.h"
@@ -42,6 +43,23 @@ TEST_F(Launch, AFirstLaunchFillsTheBarAsTheTimelineSaysAndOpensTheMenuAtTenSecon
     EXPECT_EQ(engine::PlayerPrefs::GetInt(SplashManager::AppOpenLaunchCountKey), 1);
     EXPECT_EQ(SavedRecord(), kFirstRunRecord) << "the new player's record, byte for byte";
     EXPECT_FALSE(sdks->mobileAds.log().CountCalls("AppOpenAd.Show")) << "a first launch never holds for an ad";
+}
+
+TEST_F(Launch, AFirstLaunchLeavesTheNewPlayersRecordInTheDataFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ms-play-first-launch";
+    std::filesystem::remove_all(folder);
+    auto fileStore = [&] {
+        return std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
+            folder.string(), [](const std::string& error) { ADD_FAILURE() << error; }));
+    };
+    engine::PlayerPrefs::Install(fileStore());
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(RunUntilScene("MenuScene", 11));
+    engine::PlayerPrefs::Install(fileStore());  // what a new process reads from the folder
+    EXPECT_EQ(SavedRecord(), kFirstRunRecord);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SplashManager::AppOpenLaunchCountKey), 1);
+    engine::PlayerPrefs::Install(store);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Launch, TheNativeAdObjectComesOnAfterOneAndAHalfSecondsAndOutlivesTheSplash) {
