@@ -2,8 +2,6 @@
 
 #include "PlayFixture.h"
 
-#include "../game/data/DataTest.h"
-
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/ui/Image.h"
 #include "game/data/ChooseLessonModels.h"
@@ -217,16 +215,8 @@ TEST_P(LessonSlot, PressingLessonTwoLoadsTheLevelThroughTheLoadingScene) {
     EXPECT_NEAR(Now() - loadingAt, 2.0, 0.05);
     EXPECT_EQ(ScenesLoaded(), (Lines{"SplashScene", "MenuScene", "LoadingScene", "GameScene"}));
 
-    std::vector<std::string> active;
-    for (Monster* m : world->FindAll<Monster>()) active.push_back(m->gameObject().name());
-    EXPECT_EQ(active, Lines{c.variant}) << "exactly the chosen pupil";
-    int lessons = 0;
-    world->ForEachLive([&](engine::GameObject& o) {
-        lessons += o.name().starts_with("Lesson_") && o.parent() == nullptr;
-        return false;
-    });
-    EXPECT_EQ(lessons, 1);
-    EXPECT_NE(world->FindObject(c.lesson), nullptr);
+    EXPECT_EQ(ActiveVariants(), Lines{c.variant}) << "exactly the chosen pupil";
+    EXPECT_EQ(Lessons(), Lines{c.lesson});
     EXPECT_TRUE(Quillon::SoundManager::Instance()->IsMusicPlay("mfx_squid_game"));
 }
 

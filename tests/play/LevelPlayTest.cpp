@@ -24,19 +24,6 @@ protected:
         GameModels::IsHerobrine = herobrine;
         ASSERT_TRUE(Start("GameScene")) << world->lastSceneError();
     }
-    Lines ActiveVariants() const {
-        Lines names;
-        for (Monster* m : world->FindAll<Monster>()) names.push_back(m->gameObject().name());
-        return names;
-    }
-    Lines Lessons() const {
-        Lines names;
-        world->ForEachLive([&](engine::GameObject& o) {
-            if (!o.parent() && (o.name().starts_with("Lesson_") || o.name().starts_with("Level_"))) names.push_back(o.name());
-            return false;
-        });
-        return names;
-    }
     GameManager& Manager() { return *GameManager::Instance(); }
 };
 

@@ -15,10 +15,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiService.h"
-#include "game/data/GameContext.h"
-#include "game/data/GameModels.h"
-#include "game/data/MonsterChooseModels.h"
-#include "game/data/ZubSave.h"
+#include "../game/data/DataTest.h"
+#include "game/gameplay/avatar/Monster.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/services/ads/AdsManager.h"
@@ -111,9 +109,19 @@ protected:
     }
     static std::string SavedRecord() { return engine::PlayerPrefs::GetString(ZubSave::Key); }
 
-    template <class T>
-    T* FindFirst() const {
-        return world->FindFirst<T>();
+    // The names of the active pupil variants, and of the lesson roots placed.
+    Lines ActiveVariants() const {
+        Lines names;
+        for (Monster* m : world->FindAll<Monster>()) names.push_back(m->gameObject().name());
+        return names;
+    }
+    Lines Lessons() const {
+        Lines names;
+        world->ForEachLive([&](engine::GameObject& o) {
+            if (!o.parent() && (o.name().starts_with("Lesson_") || o.name().starts_with("Level_"))) names.push_back(o.name());
+            return false;
+        });
+        return names;
     }
 
     engine::LogCapture log;
@@ -127,13 +135,7 @@ protected:
 private:
     void Launch() {
         ZubSave::Unload();
-        GameModels::CurrentLessonId = 0;
-        GameModels::CurrentMonsterIndex = 0;
-        GameModels::IsHerobrine = false;
-        MonsterChooseModels::SelectedMonsterId = -1;
-        MonsterChooseModels::SelectedMonsterLevelId = -1;
-        MonsterChooseModels::IsChooseMonsterMode = false;
-        GameContext::IsOpenSkin = false;
+        ResetSelection();
         GameManager::GameType = GameEnum::GameType::School;
         AdsManager::IsAdShowing = false;
         AdsCapping::IsCanShowInter = false;

@@ -1,8 +1,6 @@
 #include "PopupFixture.h"
 
-#include "engine/prefs/PreferenceStore.h"
-#include "game/data/GameModels.h"
-#include "game/data/MonsterChooseModels.h"
+#include "../data/DataTest.h"
 #include "game/ui/popups/ChooseLessonSlot.h"
 #include "game/ui/popups/ChooseMonsterSlot.h"
 #include "game/ui/popups/PopupChooseMonster.h"
@@ -19,12 +17,9 @@ class Choosers : public PopupTest {
 protected:
     Choosers() {
         engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
+        ResetSelection();
         GameModels::CurrentLessonId = 3;
-        GameModels::CurrentMonsterIndex = 0;
         GameModels::IsHerobrine = true;
-        MonsterChooseModels::SelectedMonsterId = -1;
-        MonsterChooseModels::SelectedMonsterLevelId = -1;
-        MonsterChooseModels::IsChooseMonsterMode = false;
         world.SetSceneLoader([this](engine::World& w, engine::Scene& scene, const std::string& name, std::string&) {
             loaded.push_back(name);
             w.CreateDetached(name, nullptr, &scene);
