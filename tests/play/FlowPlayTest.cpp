@@ -188,6 +188,22 @@ TEST_F(Menu, ButtonsOfPopupsNotYetBuiltSaySoAndTheMenuGoesOn) {
     EXPECT_EQ(world->activeSceneName(), "MenuScene");
 }
 
+TEST_F(Menu, ARequestForTheSkinPopupIsAnsweredOnTheNextArrivalOnly) {
+    const auto asked = [&] {
+        std::size_t n = 0;
+        for (const std::string& line : log.Texts(engine::LogLevel::Warning)) n += line.find("PopupSkin") != std::string::npos;
+        return n;
+    };
+    GameContext::IsOpenSkin = true;  // the pause popup's market button
+    world->LoadScene("MenuScene");
+    Frame();
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_FALSE(GameContext::IsOpenSkin);
+    world->LoadScene("MenuScene");
+    Frame();
+    EXPECT_EQ(asked(), 1u);
+}
+
 struct SlotCase {
     const char* name;
     int rotation;       // the lesson's stored next monster, -1 for none

@@ -231,6 +231,23 @@ protected:
     ContentCopy content;
 };
 
+// Test mode is never shipped: a test's own scene sets it, on the test's own store.
+TEST_F(BadContent, TestModeWipesThePreferencesAndPlaysTheScenesOwnChoiceWithoutALessonResource) {
+    content.Edit("scenes/GameScene.json", R"("IsTest": false)", R"("IsTest": true)");
+    content.Edit("scenes/GameScene.json", R"("MonsterIndex": 0)", R"("MonsterIndex": 3)");
+    content.Edit("scenes/GameScene.json", R"("LessonIndex": 0)", R"("LessonIndex": 1)");
+    engine::PlayerPrefs::SetString(ZubSave::Key, R"({"GameData":{"Money":900},"IsFirst":true,"IsSecond":true})");
+    engine::PlayerPrefs::SetInt("ChooseLesson_Monster_4", 2);
+    ASSERT_TRUE(Start("GameScene"));
+    EXPECT_EQ(SavedRecord(), kFirstRunRecord);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("ChooseLesson_Monster_4"));
+    EXPECT_EQ(GameModels::CurrentLessonId, 1);
+    EXPECT_EQ(GameModels::CurrentMonsterIndex, 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Lesson: 1"));
+    EXPECT_EQ(ActiveVariants(), Lines{"Monster_Skeleton"});
+    EXPECT_TRUE(Lessons().empty());
+}
+
 TEST_F(BadContent, AMenuWhoseChooserLostItsAnimatorIsRefusedByName) {
     content.Edit("scenes/MenuScene.json", R"("PopupBase": "chooseLessonAnimator")", R"("PopupBase": null)");
     ASSERT_TRUE(Start());
