@@ -55,7 +55,7 @@ void RegisterServicesTypes() {
     RegisterComponent<AdsFadeIn>("AdsFadeIn").Field("Fade", &AdsFadeIn::Fade);
     RegisterComponent<AdsAppOpenAds>("AdsAppOpenAds")
         .Operation("PreloadAd", &AdsAppOpenAds::PreloadAd)
-        .Operation("ShowSwitchOpenAds", &AdsAppOpenAds::ShowSwitchOpenAds)
+        .Operation("ShowSwitchOpenAds", static_cast<void (AdsAppOpenAds::*)()>(&AdsAppOpenAds::ShowSwitchOpenAds))
         .Operation("FinishShowingAd", &AdsAppOpenAds::FinishShowingAd);
     RegisterComponent<RemoteServicesExecute>("RemoteServicesExecute")
         .Operation("FetchDataAsync", &RemoteServicesExecute::FetchDataAsync)
