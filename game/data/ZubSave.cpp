@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/AnimalModels.h"
@@ -32,29 +33,37 @@ template <class T>
 struct OptionalRecord : std::false_type {};
 template <JsonRecord T>
 struct OptionalRecord<std::optional<T>> : std::true_type {};
+template <class T>
+struct OptionalList : std::false_type {};
+template <class T>
+struct OptionalList<std::optional<std::vector<T>>> : std::true_type {};
 
 // Walks the stored text beside the record read from it: a sub-record stored as anything but a
-// record or null is taken from the same place of the clean backup, or else left empty.
-// Sub-records that were read are walked in turn, so only the damaged one is replaced.
+// record or null, or a saved list stored as anything but a list or null, is taken from the same
+// place of the clean backup, or else left empty. Sub-records that were read are walked in turn,
+// so only the damaged part is replaced; damaged rows of a list are dropped row by row.
 template <JsonRecord T>
 void MendSubRecords(const json_detail::Dom& stored, T& record, const T* backup, const std::string& path) {
     std::apply(
         [&](const auto&... field) {
             auto mend = [&](const auto& f) {
                 auto& member = record.*f.member;
-                if constexpr (OptionalRecord<std::remove_cvref_t<decltype(member)>>::value) {
+                using Member = std::remove_cvref_t<decltype(member)>;
+                constexpr bool isRecord = OptionalRecord<Member>::value;
+                if constexpr (isRecord || OptionalList<Member>::value) {
                     auto found = stored.find(f.name);
                     if (found == stored.end() || found->is_null()) return;
                     const std::string where = path + std::string(f.name);
                     const auto* kept = backup && (backup->*f.member) ? &*(backup->*f.member) : nullptr;
-                    if (!found->is_object()) {
+                    if (isRecord ? !found->is_object() : !found->is_array()) {
                         if (kept) member = *kept;
                         else member.reset();
                         engine::Log::Error(Prefixed(where + (kept ? ": taken from " + std::string(ZubSave::BackupKey)
                                                                   : ": made empty, as no clean backup holds it")));
                         return;
                     }
-                    if (member) MendSubRecords(*found, *member, kept, where + ".");
+                    if constexpr (isRecord)
+                        if (member) MendSubRecords(*found, *member, kept, where + ".");
                 }
             };
             (mend(field), ...);

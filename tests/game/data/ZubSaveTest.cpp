@@ -381,6 +381,7 @@ TEST_F(ZubSaveTest, ADamagedSubRecordIsTakenFromTheCleanBackup) {
     nlohmann::ordered_json damaged = nlohmann::ordered_json::parse(Stored());
     damaged["MonsterData"] = "lost";
     damaged["LessonData"] = {2, 1};
+    damaged["SkinData"]["Owners"] = 4;
     const std::string text = damaged.dump();
     StoreRecord(text);
     engine::LogCapture caseLog;
@@ -391,11 +392,13 @@ TEST_F(ZubSaveTest, ADamagedSubRecordIsTakenFromTheCleanBackup) {
     EXPECT_EQ(*ZubSave::ZubConfig().MonsterData, passesAtBackup) << "the passes of the backup";
     EXPECT_EQ(LessonModels::GetData(), pointerAtBackup);
     EXPECT_EQ(GameModels::GetData().Money, 1200) << "undamaged sub-records keep the newest progress";
-    EXPECT_EQ(SkinModels::GetData().EquipId, 4);
-    EXPECT_TRUE(SkinModels::IsBuy(2));
+    EXPECT_EQ(SkinModels::GetData().EquipId, 4) << "the rest of a sub-record keeps its newest values";
+    EXPECT_TRUE(SkinModels::IsBuy(2)) << "the owned skins of the backup";
+    EXPECT_FALSE(SkinModels::IsBuy(4)) << "bought since the backup";
     EXPECT_EQ(Stored(ZubSave::CorruptKey), text);
     EXPECT_TRUE(caseLog.Contains(Level::Error, "MonsterData: taken from zubConfig_backup"));
     EXPECT_TRUE(caseLog.Contains(Level::Error, "LessonData: taken from zubConfig_backup"));
+    EXPECT_TRUE(caseLog.Contains(Level::Error, "SkinData.Owners: taken from zubConfig_backup"));
 
     // With no clean backup the damaged sub-record starts empty, and the rest stays.
     StoreRecord(text);
