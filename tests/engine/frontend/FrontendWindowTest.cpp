@@ -22,6 +22,8 @@
 #include "engine/ui/UiTypes.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -316,6 +318,69 @@ TEST_F(FrontendWindow, FocusLossAndF9PauseAndResume) {
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
 }
 
+// A pause by hand or by leaving the window dims the game under a "Paused" label until it ends.
+TEST_F(FrontendWindow, APauseShowsThePausedOverlayUntilResumed) {
+    const glm::ivec3 dimmedSky(glm::vec3(kSky) * (1.0f - engine::Frontend::kPausedShade.a) + 0.5f);
+    auto label = [](const RgbaImage& shot) {
+        return Count(shot, {440, 280, 400, 160}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; });
+    };
+    Frames(1);
+    EXPECT_TRUE(Near(frontend->Capture(), {"sky", {100, 100}}, kSky));
+    EXPECT_EQ(label(frontend->Capture()), 0);
+
+    const struct {
+        const char* how;
+        std::function<void()> pause, resume;
+    } ways[] = {
+        {"F9", [&] { PushKey(SDL_KEYDOWN, SDL_SCANCODE_F9); }, [&] { PushKey(SDL_KEYUP, SDL_SCANCODE_F9); PushKey(SDL_KEYDOWN, SDL_SCANCODE_F9); }},
+        {"leaving the window", [&] { PushWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, [&] { PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.pause();
+        Frames(3);
+        ASSERT_TRUE(world.applicationPaused());
+        RgbaImage shot = frontend->Capture();
+        EXPECT_TRUE(Near(shot, {"sky, dimmed", {100, 100}}, dimmedSky));
+        EXPECT_GT(label(shot), 400) << "the label";
+        way.resume();
+        Frames(1);
+        EXPECT_FALSE(world.applicationPaused());
+        shot = frontend->Capture();
+        EXPECT_TRUE(Near(shot, {"sky", {100, 100}}, kSky));
+        EXPECT_EQ(label(shot), 0);
+    }
+    // An ad's pause is not the player's: the card shows, not the label.
+    world.SetApplicationPaused(true);
+    Frames(1);
+    EXPECT_TRUE(Near(frontend->Capture(), {"sky", {100, 100}}, kSky));
+}
+
+// An input script's mouse and keys take the window's own path: a scripted click presses the
+// interface's button and a scripted F9 pauses, with its overlay, and resumes.
+TEST_F(FrontendWindow, AScriptedClickAndF9DoWhatRealOnesDo) {
+    std::string error;
+    auto script = engine::InputScript::Parse(
+        "0.1 mouse at 700.5 89.5\n0.15 mouse down left\n0.2 mouse up left\n"
+        "0.5 key down F9\n0.55 key up F9\n1.0 key down F9\n1.05 key up F9\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    engine::InputScriptPlayer player(world, std::move(*script));
+    auto* confetti = world.FindObject("Confetti")->GetComponent<engine::ParticleSystem>();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) { player.Step(step); });
+    };
+    frames(13);
+    EXPECT_TRUE(confetti->isPlaying());
+    frames(20);
+    EXPECT_TRUE(world.applicationPaused());
+    EXPECT_GT(Count(frontend->Capture(), {440, 280, 400, 160}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 400)
+        << "the \"Paused\" label";
+    frames(30);
+    EXPECT_FALSE(world.applicationPaused());
+    EXPECT_TRUE(player.finished());
+}
+
 TEST_F(FrontendWindow, ClosingTheWindowQuits) {
     bool quit = false;
     world.onQuit.Add([&] { quit = true; });
@@ -431,6 +496,37 @@ TEST_F(SdkScreenWindow, AFullScreenCardHidesTheGameAndClosesOnlyOnceItsCountdown
     Click({700.0f, 90.0f});
     SdkFrames(1);
     EXPECT_TRUE(confetti->isPlaying());
+}
+
+// A scripted mouse clicks the card, as the real one does, and the game under it hears nothing.
+// The card pauses the game, as an ad does; the script's clock runs on, as the card is there to
+// be closed.
+TEST_F(SdkScreenWindow, AScriptedMouseClicksTheCardAndNotTheGame) {
+    bool closed = false;
+    world.SetApplicationPaused(true);
+    ASSERT_TRUE(sdk.screen().ShowCard(engine::sdk::CardKind::Interstitial, "Interstitial ad", "Test Exchange", {{}, [&] { closed = true; }}));
+    SdkFrames(1);
+    const auto layout = Layout();
+    ASSERT_TRUE(layout.card);
+    const glm::vec2 close = Centre(layout.card->closeButton);
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "0.0 mouse at 700 90\n0.0 mouse down left\n0.1 mouse up left\n"
+                  "3.0 mouse at %.1f %.1f\n3.0 mouse down left\n3.1 mouse up left\n",
+                  close.x, close.y);
+    std::string error;
+    auto script = engine::InputScript::Parse(text, error);
+    ASSERT_TRUE(script) << error;
+    engine::InputScriptPlayer player(world, std::move(*script));
+    auto* confetti = world.FindObject("Confetti")->GetComponent<engine::ParticleSystem>();
+    for (int i = 0; i < 200 && !closed; ++i)
+        frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) {
+            sdk.Advance(step);
+            player.Step(step);
+        });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(confetti->isPlaying()) << "the button under the card was not pressed";
+    EXPECT_TRUE(player.finished());
 }
 
 TEST_F(SdkScreenWindow, TheConsentDialogIsModalAndItsButtonsAnswerIt) {
