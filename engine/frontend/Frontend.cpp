@@ -12,11 +12,9 @@
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/frontend/TextCache.h"
 #include "engine/frontend/TextRasterizer.h"
-#include "engine/input/InputService.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiService.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -78,21 +78,28 @@ public:
     }
 };
 
+// The component types of the test scene.
+void RegisterSceneTypes() {
+    engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCharacterTypes();
+    app::RegisterDemoTypes();
+}
+
+void LoadTestScene(engine::World& world) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::ContentRoot::Set(MS_CONTENT_DIR);
+    world.SetSceneLoader(engine::LoadSceneFile);
+    ASSERT_TRUE(world.LoadSceneNow("FrontendTestScene")) << world.lastSceneError();
+}
+
 class FrontendWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterCharacterTypes();
-        app::RegisterDemoTypes();
-    }
+    static void SetUpTestSuite() { RegisterSceneTypes(); }
 
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        world.SetSceneLoader(engine::LoadSceneFile);
-        ASSERT_TRUE(world.LoadSceneNow("FrontendTestScene")) << world.lastSceneError();
+        ASSERT_NO_FATAL_FAILURE(LoadTestScene(world));
         std::string error;
         frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
         ASSERT_TRUE(frontend) << error;
@@ -621,18 +628,9 @@ void PrintTo(const WindowSize& s, std::ostream* out) { *out << s.pixels.x << "x"
 
 class WindowSizes : public ::testing::TestWithParam<WindowSize> {
 protected:
-    static void SetUpTestSuite() {
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterCharacterTypes();
-        app::RegisterDemoTypes();
-    }
+    static void SetUpTestSuite() { RegisterSceneTypes(); }
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        world.SetSceneLoader(engine::LoadSceneFile);
-        ASSERT_TRUE(world.LoadSceneNow("FrontendTestScene")) << world.lastSceneError();
+        ASSERT_NO_FATAL_FAILURE(LoadTestScene(world));
         world.FindObject("Canvas")->GetComponent<engine::Canvas>()->matchWidthOrHeight = GetParam().match;
         engine::WindowConfig config;
         config.width = GetParam().pixels.x;
