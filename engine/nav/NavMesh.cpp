@@ -21,7 +21,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxCells = 1024;        // a side of the sampling grid, at most
+constexpr int kMaxCells = 512;         // a side of the sampling grid, at most
 constexpr int kMaxHeightCells = 8000;  // heights are stored in 13 bits
 constexpr int kMaxNodes = 2048;        // search nodes of one path query
 constexpr int kVertsPerPoly = 6;

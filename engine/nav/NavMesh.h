@@ -44,7 +44,7 @@ struct NavMeshSettings {
 // Invalidate(). A level with no walkable geometry has no mesh, and agents steer straight; the
 // build is not retried until the next invalidation. Each build bumps version(), so paths
 // planned on an older mesh plan anew. Very large levels are sampled more coarsely, so a
-// build never holds more than 1024 cells a side.
+// build never holds more than 512 cells a side.
 class NavMesh final : public WorldService {
 public:
     explicit NavMesh(World& world);
