@@ -2,6 +2,7 @@
 // and crates. Measures the mesh build, and frames of 30 agents chasing a walking target, with
 // the heap allocations of a frame (a steady frame should make none; only re-planning may).
 
+#include "bench/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,27 +11,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Random.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counting replacements of the global allocation functions. GCC cannot see that the two
-// pairs match and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -100,7 +83,7 @@ struct Chasers {
             agent.stoppingDistance = 1.0f;
             chase->agents.push_back(&agent);
         }
-        world.StepFrames(120);  // the mesh built, every path planned, into steady chasing
+        world.StepFrames(600);  // the mesh built, every path planned and scratch list grown: steady chasing
     }
     int Plans() const {
         int n = 0;
@@ -115,9 +98,9 @@ void RunChase(benchmark::State& state, float pace) {
     long frames = 0;
     int plansBefore = level.Plans();
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = bench::gAllocations.load();
         level.world.Step(engine::TicksPerFrame(60));
-        allocations += gAllocations.load() - before;
+        allocations += bench::gAllocations.load() - before;
         ++frames;
     }
     state.counters["allocations/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));

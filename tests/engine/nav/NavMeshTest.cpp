@@ -4,11 +4,10 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Random.h"
-#include "tests/engine/physics/PhysicsKit.h"
+#include "tests/engine/character/CharacterKit.h"
 
-#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -21,30 +20,37 @@ using engine::World;
 
 float Ground(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-// A pupil that walks by a script of velocities, each held for its number of frames, with
-// collide-and-slide; it stands once the script ends.
-class Pupil : public engine::Component {
-public:
+// The pupil: a walking character that walks by a script of moves (x right, y forward), each
+// held for its number of frames, and stands once the script ends.
+struct Pupil {
     struct Leg {
         int frames;
-        glm::vec3 velocity;
+        glm::vec2 move;
     };
+    test::Walker walker;
     std::vector<Leg> script;
-    void OnUpdate() override {
-        auto* controller = gameObject().GetComponent<engine::CharacterController>();
-        std::int64_t f = frame_++;
-        for (const Leg& leg : script) {
+    std::int64_t asked = 0;
+
+    GameObject& object() const { return *walker.object; }
+    glm::vec3 position() const { return walker.position(); }
+};
+
+void MakePupil(World& world, Pupil& pupil, glm::vec3 feet, float walkSpeed) {
+    test::MakeWalker(world, pupil.walker, feet, "pupil");
+    pupil.walker.character->maxWalkSpeed = walkSpeed;
+    pupil.walker.character->moveInputHook = [&pupil](engine::WalkingCharacter& c) {
+        std::int64_t f = pupil.asked++;
+        glm::vec2 move(0.0f);
+        for (const Pupil::Leg& leg : pupil.script) {
             if (f < leg.frames) {
-                controller->Move(leg.velocity * engine::Time::deltaTime());
-                return;
+                move = leg.move;
+                break;
             }
             f -= leg.frames;
         }
-    }
-
-private:
-    std::int64_t frame_ = 0;
-};
+        c.SetMovementDirection(c.CameraRelative(move));
+    };
+}
 
 // Game code that chases: sets its agent's destination to the pupil every frame.
 class Chaser : public engine::Component {
@@ -60,7 +66,7 @@ class PathFinding : public ::testing::Test {
 protected:
     PathFinding() {
         engine::Log::SetConsoleEnabled(false);
-        engine::RegisterPhysicsTypes();
+        test::RegisterAll();
         engine::RegisterNavTypes();
     }
     NavAgent& Agent(glm::vec3 at, float stoppingDistance = 0.0f) {
@@ -70,20 +76,8 @@ protected:
         agent.stoppingDistance = stoppingDistance;
         return agent;
     }
-    Pupil& MakePupil(glm::vec3 feet, std::vector<Pupil::Leg> script) {
-        GameObject& o = world.CreateObject("pupil");
-        o.SetTag("Player");
-        o.transform().SetPosition(feet);
-        auto& cc = o.AddComponent<engine::CharacterController>();
-        cc.radius = 0.4f;
-        cc.height = 1.8f;
-        cc.center = {0.0f, 0.9f, 0.0f};
-        auto& pupil = o.AddComponent<Pupil>();
-        pupil.script = std::move(script);
-        return pupil;
-    }
-    void Chase(NavAgent& agent, Pupil& pupil) {
-        agent.gameObject().AddComponent<Chaser>().target = &pupil.gameObject();
+    void Chase(NavAgent& agent, const Pupil& pupil) {
+        agent.gameObject().AddComponent<Chaser>().target = &pupil.object();
     }
     NavMesh& mesh() { return world.Service<NavMesh>(); }
     World world;
@@ -109,10 +103,12 @@ TEST_P(ChaseBehindAnLWall, TheMeshPathArrivesWhereStraightSteeringSticks) {
     LWall(world);
     if (!GetParam().mesh) mesh().settings.layerMask = 0;  // no mesh: straight steering only
     NavAgent& agent = Agent({1, 0, 0}, 1.5f);
-    Pupil& pupil = MakePupil({2, 0, 6}, {{120, {1.5f, 0, 0}}});  // walks east for 2 s, then stands at x 5
+    Pupil pupil;
+    MakePupil(world, pupil, {2, 0, 6}, 1.5f);
+    pupil.script = {{120, {1, 0}}};  // walks east for 2 s, then stands at x 5
     Chase(agent, pupil);
     world.StepFrames(600);
-    glm::vec3 at = agent.transform().position(), target = pupil.transform().position();
+    glm::vec3 at = agent.transform().position(), target = pupil.position();
     ASSERT_NEAR(target.x, 5.0f, 0.01f);
     if (GetParam().mesh) {
         EXPECT_TRUE(mesh().built());
@@ -285,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PathFinding, AWalkingCharacterIsNoObstacle) {
     test::Floor(world);
-    MakePupil({0, 0, 0}, {});
+    Pupil pupil;
+    MakePupil(world, pupil, {0, 0, 0}, 1.0f);
     glm::vec3 onMesh;
     EXPECT_TRUE(mesh().NearestPoint({0, 0, 0}, {0.1f, 0.3f, 0.1f}, onMesh));
 }
@@ -371,18 +368,11 @@ std::uint64_t RunSeeded(std::uint64_t seed, int& plans) {
                                     {random.Range(1.0f, 6.0f), 2, random.Range(1.0f, 2.0f)});
         o.transform().SetEulerAngles({0, random.Range(0.0f, 180.0f), 0});
     }
-    std::vector<GameObject*> pupils;
-    for (int i = 0; i < 3; ++i) {
-        GameObject& o = world.CreateObject("pupil");
-        o.transform().SetPosition({random.Range(-16.0f, 16.0f), 0, random.Range(-16.0f, 16.0f)});
-        auto& cc = o.AddComponent<engine::CharacterController>();
-        cc.radius = 0.4f;
-        cc.height = 1.8f;
-        cc.center = {0, 0.9f, 0};
-        auto& pupil = o.AddComponent<Pupil>();
+    std::array<Pupil, 3> pupils;
+    for (Pupil& pupil : pupils) {
+        MakePupil(world, pupil, {random.Range(-16.0f, 16.0f), 0, random.Range(-16.0f, 16.0f)}, random.Range(2.0f, 4.0f));
         for (int leg = 0; leg < 8; ++leg)
-            pupil.script.push_back({random.Range(30, 90), {random.Range(-3.0f, 3.0f), 0, random.Range(-3.0f, 3.0f)}});
-        pupils.push_back(&o);
+            pupil.script.push_back({random.Range(30, 90), {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}});
     }
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 8; ++i) {
@@ -391,7 +381,7 @@ std::uint64_t RunSeeded(std::uint64_t seed, int& plans) {
         auto& agent = o.AddComponent<NavAgent>();
         agent.speed = random.Range(2.0f, 4.0f);
         agent.stoppingDistance = random.Range(0.5f, 2.0f);
-        o.AddComponent<Chaser>().target = pupils[static_cast<std::size_t>(i) % pupils.size()];
+        o.AddComponent<Chaser>().target = &pupils[static_cast<std::size_t>(i) % pupils.size()].object();
         agents.push_back(&agent);
     }
     world.StepFrames(600);
