@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kMaxCells = 512;         // a side of the sampling grid, at most
 constexpr int kMaxHeightCells = 8000;  // heights are stored in 13 bits
+constexpr float kMaxExtent = 1e6f;    // metres across; beyond this a level is taken for broken
 constexpr int kMaxNodes = 2048;        // search nodes of one path query
 constexpr int kVertsPerPoly = 6;
 constexpr unsigned short kWalkableFlag = 1;
@@ -37,6 +38,9 @@ using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompact
 using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+// A setting within [lo, hi]; lo for one that is not a number.
+float Within(float v, float lo, float hi) { return v >= lo ? std::min(v, hi) : lo; }
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -193,15 +197,18 @@ bool NavMesh::Build() {
     std::copy(&bounds.min.x, &bounds.min.x + 3, cfg.bmin);
     std::copy(&bounds.max.x, &bounds.max.x + 3, cfg.bmax);
     float extent = std::max(cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
-    cfg.cs = std::max({settings.cellSize, 0.01f, extent / static_cast<float>(kMaxCells)});
-    cfg.ch = std::max({settings.cellHeight, 0.01f, (cfg.bmax[1] - cfg.bmin[1]) / static_cast<float>(kMaxHeightCells)});
+    if (!(extent < kMaxExtent) || !(cfg.bmax[1] - cfg.bmin[1] < kMaxExtent)) return fail("the level's size");
+    const float agentRadius = Within(settings.agentRadius, 0.0f, 50.0f), agentHeight = Within(settings.agentHeight, 0.0f, 50.0f);
+    const float maxClimb = Within(settings.maxClimb, 0.0f, 50.0f);
+    cfg.cs = std::max(Within(settings.cellSize, 0.01f, 10.0f), extent / static_cast<float>(kMaxCells));
+    cfg.ch = std::max(Within(settings.cellHeight, 0.01f, 10.0f), (cfg.bmax[1] - cfg.bmin[1]) / static_cast<float>(kMaxHeightCells));
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     cfg.width = std::max(cfg.width, 1);
     cfg.height = std::max(cfg.height, 1);
-    cfg.walkableSlopeAngle = std::clamp(settings.maxSlope, 0.0f, 90.0f);
-    cfg.walkableHeight = std::clamp(static_cast<int>(std::ceil(settings.agentHeight / cfg.ch)), 3, 255);
-    cfg.walkableClimb = std::clamp(static_cast<int>(std::floor(settings.maxClimb / cfg.ch)), 0, 255);
-    cfg.walkableRadius = std::clamp(static_cast<int>(std::ceil(settings.agentRadius / cfg.cs)), 0, 255);
+    cfg.walkableSlopeAngle = Within(settings.maxSlope, 0.0f, 90.0f);
+    cfg.walkableHeight = std::clamp(static_cast<int>(std::ceil(agentHeight / cfg.ch)), 3, 255);
+    cfg.walkableClimb = std::clamp(static_cast<int>(std::floor(maxClimb / cfg.ch)), 0, 255);
+    cfg.walkableRadius = std::clamp(static_cast<int>(std::ceil(agentRadius / cfg.cs)), 0, 255);
     cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
@@ -255,9 +262,9 @@ bool NavMesh::Build() {
     params.detailVertsCount = detail->nverts;
     params.detailTris = detail->tris;
     params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.maxClimb;
+    params.walkableHeight = agentHeight;
+    params.walkableRadius = agentRadius;
+    params.walkableClimb = maxClimb;
     std::copy(polys->bmin, polys->bmin + 3, params.bmin);
     std::copy(polys->bmax, polys->bmax + 3, params.bmax);
     params.cs = cfg.cs;

@@ -8,6 +8,8 @@
 #include "tests/engine/character/CharacterKit.h"
 
 #include <array>
+#include <limits>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -355,6 +357,32 @@ TEST_F(PathFinding, AVeryLargeLevelIsSampledCoarserAndStillServes) {
     agent.SetDestination({0, 0, 20});
     world.StepFrames(1);
     EXPECT_GT(agent.remainingDistance(), 42.0f) << "round the wall";
+}
+
+TEST_F(PathFinding, NonsenseSettingsAndGeometryStillGiveAMesh) {
+    engine::NavMeshSettings& settings = mesh().settings;
+    settings.cellSize = std::numeric_limits<float>::quiet_NaN();
+    settings.cellHeight = -1.0f;
+    settings.agentRadius = -2.0f;
+    settings.agentHeight = std::numeric_limits<float>::infinity();
+    settings.maxSlope = 400.0f;
+    test::Floor(world, 10);
+    test::BoxAt(world, "lost", {std::numeric_limits<float>::quiet_NaN(), 0, 0}, {1, 1, 1});
+    EXPECT_TRUE(mesh().Ensure());
+    EXPECT_GT(mesh().polygonCount(), 0);
+}
+
+TEST_F(PathFinding, ALevelTooLargeToSampleHasNoMeshAndSaysSo) {
+    std::vector<std::string> warnings;
+    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    test::Floor(world, 10);
+    test::BoxAt(world, "far away", {1e30f, 0, 0}, {1, 1, 1});
+    EXPECT_FALSE(mesh().Ensure());
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Navigation mesh"), std::string::npos);
 }
 
 // Twin worlds from one seed: a seeded level, pupils walking seeded scripts and chasers after
