@@ -44,7 +44,9 @@ struct NavMeshSettings {
 // Invalidate(). A level with no walkable geometry has no mesh, and agents steer straight; the
 // build is not retried until the next invalidation. Each build bumps version(), so paths
 // planned on an older mesh plan anew. Very large levels are sampled more coarsely, so a
-// build never holds more than 512 cells a side.
+// build never holds more than 512 cells a side; geometry spread over more than 1000 km is
+// taken for broken: no mesh, and a warning. Agents of another radius share the mesh; their
+// collide-and-slide keeps them off the walls.
 class NavMesh final : public WorldService {
 public:
     explicit NavMesh(World& world);
