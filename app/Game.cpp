@@ -21,6 +21,7 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -54,8 +55,20 @@ std::string StartSceneFromSettings(std::string& error) {
 Game::Game(Options options) : options_(std::move(options)) {
     engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
     std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
-        dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); })));
+    folderLock_ = std::make_unique<engine::DataFolderLock>(dataDir);
+    if (DataFolderInUse()) {
+        engine::Log::Error(folderLock_->Error() + "; close that game first, or give this one another --data-dir");
+    } else {
+        // Without a lock (the path is a file, say) the game still runs; its saves say what fails.
+        if (folderLock_->state() == engine::DataFolderLock::State::Failed) engine::Log::Warning("saved game: " + folderLock_->Error());
+        auto store = std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
+            dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); }));
+        store->OnSaveStateChange([](bool failing, const std::string& error) {
+            if (failing) engine::Log::Error("saving preferences failed: " + error + "; the game goes on and tries again");
+            else engine::Log::Info("saving preferences works again");
+        });
+        engine::PlayerPrefs::Install(std::move(store));
+    }
     RegisterAllTypes();
     std::string tweenError;
     if (!engine::Tweens::ApplySettings(engine::Settings::Root(), tweenError)) engine::Log::Error("settings.json: " + tweenError);
@@ -71,10 +84,9 @@ Game::Game(Options options) : options_(std::move(options)) {
     }
     sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), sdkSettings);
     sdks_->InstallInto(*world_);
-    // Every frame that changed a preference ends with it on disk.
+    // Every frame that changed a preference ends with it on disk; the store tells of failures.
     world_->AddPhaseHook(engine::FramePhase::EndOfFrame, [] {
-        if (engine::PlayerPrefs::Store().IsDirty() && !engine::PlayerPrefs::Store().Flush())
-            engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
+        if (engine::PlayerPrefs::Store().IsDirty()) engine::PlayerPrefs::Store().Flush();
     });
     world_->onApplicationPause.Add([](bool paused) {
         if (paused) engine::PlayerPrefs::Store().Flush();
@@ -138,9 +150,13 @@ void Game::Step(engine::Ticks realStep) {
     world_->Step(realStep);
 }
 
-void Game::Shutdown() {
-    if (!engine::PlayerPrefs::Store().Flush())
-        engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
+bool Game::DataFolderInUse() const { return folderLock_->state() == engine::DataFolderLock::State::InUse; }
+
+bool Game::Shutdown() {
+    if (engine::PlayerPrefs::Store().Flush()) return true;
+    engine::Log::Error("the last save failed, so what changed since the last good save is lost: " +
+                       engine::PlayerPrefs::Store().LastError());
+    return false;
 }
 
 } // namespace app

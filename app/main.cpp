@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return app::kExitDone;
     }
     app::Game game(*options);
+    if (game.DataFolderInUse()) return app::kExitDataFolderInUse;
     if (!game.LoadInputScript()) return app::kExitBadArguments;
     if (!game.Start()) return app::kExitContentError;
     int code = app::kExitDone;
@@ -38,6 +39,6 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    game.Shutdown();
+    if (!game.Shutdown() && code == app::kExitDone) code = app::kExitSaveFailed;
     return code;
 }

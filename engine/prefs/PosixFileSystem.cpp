@@ -72,7 +72,11 @@ FileResult PosixFileSystem::SyncDirectory(const std::string& directory) {
 FileResult PosixFileSystem::ReadFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
     contents.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return FromErrno("open", path);
+    if (fd < 0) {
+        // A file where the folder should be holds no saved file to read.
+        if (errno == ENOTDIR) return FileResult::Missing("open " + path + ": " + std::strerror(ENOTDIR));
+        return FromErrno("open", path);
+    }
     const auto fail = [&](FileResult result) {
         ::close(fd);
         contents.clear();

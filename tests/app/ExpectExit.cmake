@@ -1,10 +1,29 @@
-# Runs EXE with ARGS (separated by |) and checks its exit code and that its output mentions EXPECT_TEXT.
+# Runs EXE with ARGS (separated by |) and checks its exit code and that its output mentions
+# EXPECT_TEXT. Optional: EXPECT_ONCE, a text the output holds exactly once; MAKE_FILE, a file
+# written first (to stand where a folder is expected); HOLD_FOLDER, a folder another process
+# holds locked (flock) while EXE runs.
 string(REPLACE "|" ";" ARGS "${ARGS}")
-execute_process(COMMAND ${EXE} ${ARGS} TIMEOUT 50 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(MAKE_FILE)
+  file(WRITE "${MAKE_FILE}" "not a folder\n")
+endif()
+set(holder)
+if(HOLD_FOLDER)
+  file(REMOVE_RECURSE "${HOLD_FOLDER}")
+  file(MAKE_DIRECTORY "${HOLD_FOLDER}")
+  set(holder flock ${HOLD_FOLDER})
+endif()
+execute_process(COMMAND ${holder} ${EXE} ${ARGS} TIMEOUT 50 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL EXPECT_CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n${out}${err}")
 endif()
 string(FIND "${out}${err}" "${EXPECT_TEXT}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "output does not mention \"${EXPECT_TEXT}\":\n${out}${err}")
+endif()
+if(DEFINED EXPECT_ONCE)
+  string(REGEX MATCHALL "${EXPECT_ONCE}" seen "${out}${err}")
+  list(LENGTH seen count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "output mentions \"${EXPECT_ONCE}\" ${count} times, expected once:\n${out}${err}")
+  endif()
 endif()

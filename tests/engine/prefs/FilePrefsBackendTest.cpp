@@ -311,6 +311,23 @@ TEST_P(PrefsDisk, ReadErrorsOfTheDiskAreNotDamage) {
     }
 }
 
+// Root writes into a read-only folder anyway, so this runs only for other users.
+TEST_P(PrefsDisk, AReadOnlyFolderFailsTheSaveAndKeepsTheEntriesDirty) {
+    if (memory_) GTEST_SKIP() << "the real disk's permissions";
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions";
+    auto store = OpenStore();
+    WriteOld(*store);
+    ASSERT_TRUE(store->Flush());
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    MakeNew(*store);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->IsDirty());
+    EXPECT_NE(store->LastError().find("Permission denied"), std::string::npos) << store->LastError();
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(store->Flush()) << store->LastError();
+    EXPECT_EQ(Reload(), NewEntries());
+}
+
 TEST_P(PrefsDisk, AFileAboveTheSizeLimitIsDamagedAndNotRead) {
     {
         auto store = OpenStore();
