@@ -18,8 +18,7 @@
 #include "engine/sight/SightTypes.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/FoundationTypes.h"
-#include "game/services/ServicesTypes.h"
+#include "game/GameTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/FilePrefsBackend.h"
@@ -30,17 +29,7 @@ namespace app {
 
 namespace {
 void RegisterAllTypes() {
-    engine::RegisterAnimTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterCharacterTypes();
-    engine::RegisterNavTypes();
-    engine::RegisterSightTypes();
-    engine::RegisterSplineTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
-    RegisterServicesTypes();
+    RegisterGameTypes();
     RegisterDemoTypes();
 }
 

@@ -3,21 +3,11 @@
 // What the content fuzz targets share: a scratch content root that sees the real content
 // through links but has its own scenes/ and resources/fuzz/ folders, where each input is
 // written for the loader to read the way the game reads its files; and every component
-// type registered, as the game registers them.
+// type of the game registered.
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/character/CharacterTypes.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Log.h"
-#include "engine/nav/NavTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/sight/SightTypes.h"
-#include "engine/spline/SplineTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "game/foundation/FoundationTypes.h"
-#include "game/services/ServicesTypes.h"
+#include "game/GameTypes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,17 +47,7 @@ inline void PrepareContent() {
     engine::ContentRoot::Set(root);
     engine::Log::SetConsoleEnabled(false);
 
-    engine::RegisterAnimTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterCharacterTypes();
-    engine::RegisterNavTypes();
-    engine::RegisterSightTypes();
-    engine::RegisterSplineTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    RegisterFoundationTypes(); // after audio: the sound service's clip fields read the audio manifest
-    RegisterServicesTypes();
+    RegisterGameTypes();
 }
 
 // Writes an input where the loader will look for the content path.

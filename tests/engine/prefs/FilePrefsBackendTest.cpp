@@ -115,6 +115,15 @@ protected:
     static PrefEntries OldEntries() { return {{"gold", 100}, {"name", std::string("old")}}; }
     static PrefEntries NewEntries() { return {{"gold", 250}, {"note", std::string(300, 'n')}}; }
 
+    // Saves gold 1, then gold 2: the file holds 2, its backup 1.
+    void SaveGoldTwice() {
+        auto store = OpenStore();
+        store->SetInt("gold", 1);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        store->SetInt("gold", 2);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+    }
+
     // Stores the old entries, makes the new ones and counts the calls of a clean flush of them.
     int CallsOfOneFlush() {
         auto store = OpenStore();
@@ -137,16 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Disks, PrefsDisk, ::testing::Values(DiskKind::Posix, Di
                          [](const auto& info) { return info.param == DiskKind::Posix ? "Posix" : "Memory"; });
 
 TEST_P(PrefsDisk, FlushKeepsThePreviousFileAsBackupAndReadsBack) {
-    auto store = OpenStore();
-    WriteOld(*store);
-    ASSERT_TRUE(store->Flush()) << store->LastError();
-    const auto oldBytes = Bytes("prefs.dat");
-    MakeNew(*store);
-    ASSERT_TRUE(store->Flush()) << store->LastError();
-    EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
-    EXPECT_EQ(Reload(), NewEntries());
-    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
-    EXPECT_TRUE(errors_.empty());
+    for (bool refuseLinks : {false, true}) {
+        if (refuseLinks && !memory_) continue; // only the memory disk can refuse links
+        SCOPED_TRACE(refuseLinks ? "links refused: the backup is a copy" : "the backup is a link");
+        TearDown();
+        SetUp();
+        if (refuseLinks) memory_->RefuseLinks(true);
+        auto store = OpenStore();
+        WriteOld(*store);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        const auto oldBytes = Bytes("prefs.dat");
+        MakeNew(*store);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
+        EXPECT_EQ(Reload(), NewEntries());
+        EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
+        EXPECT_TRUE(errors_.empty());
+    }
 }
 
 TEST_P(PrefsDisk, FailingAnyStepOfAFlushKeepsThePreviousFileAndReportsIt) {
@@ -226,29 +242,9 @@ TEST_P(PrefsDisk, CrashBetweenAnyTwoStepsLeavesTheOldOrTheNewEntriesAndTheFileIn
     }
 }
 
-TEST_P(PrefsDisk, WhereLinksAreRefusedTheBackupIsACopy) {
-    if (!memory_) GTEST_SKIP() << "only the memory disk can refuse links";
-    memory_->RefuseLinks(true);
-    auto store = OpenStore();
-    WriteOld(*store);
-    ASSERT_TRUE(store->Flush()) << store->LastError();
-    const auto oldBytes = Bytes("prefs.dat");
-    MakeNew(*store);
-    ASSERT_TRUE(store->Flush()) << store->LastError();
-    EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
-    EXPECT_EQ(Reload(), NewEntries());
-    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
-}
-
 // A read that failed says nothing about the bytes: they may hold the newest progress.
 TEST_P(PrefsDisk, AFileThatCouldNotBeReadIsLeftInPlaceAndSavingIsOff) {
-    {
-        auto store = OpenStore();
-        store->SetInt("gold", 1);
-        ASSERT_TRUE(store->Flush());
-        store->SetInt("gold", 2);
-        ASSERT_TRUE(store->Flush());
-    }
+    SaveGoldTwice();
     const auto newest = Bytes("prefs.dat");
     // Calls of the load: clear leftovers, read the file.
     faulty_->Reset();
@@ -291,13 +287,7 @@ TEST_P(PrefsDisk, ReadErrorsOfTheDiskAreNotDamage) {
         TearDown();
         SetUp();
         errors_.clear();
-        {
-            auto store = OpenStore();
-            store->SetInt("gold", 1);
-            ASSERT_TRUE(store->Flush());
-            store->SetInt("gold", 2);
-            ASSERT_TRUE(store->Flush());
-        }
+        SaveGoldTwice();
         if (std::string(c.what).find("folder") != std::string::npos) std::filesystem::remove(Path("prefs.dat"));
         c.make(Path("prefs.dat"));
         auto store = OpenStore();
@@ -428,13 +418,7 @@ TEST_P(PrefsDisk, UnreadableFileFallsBackToTheBackupAndIsMovedAsideUnderANewName
         TearDown();
         SetUp();
         errors_.clear();
-        {
-            auto store = OpenStore();
-            store->SetInt("gold", 1);
-            ASSERT_TRUE(store->Flush());
-            store->SetInt("gold", 2);
-            ASSERT_TRUE(store->Flush());
-        }
+        SaveGoldTwice();
         const std::string damaged = c.damage(*Bytes("prefs.dat"));
         WriteBytes("prefs.dat", damaged);
         WriteBytes("prefs.dat.unreadable-1", "an earlier casualty");
