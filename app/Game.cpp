@@ -62,7 +62,8 @@ Game::Game(Options options) : options_(std::move(options)) {
         engine::Log::Error(folderLock_->Error() + "; close that game first, or give this one another --data-dir");
     } else {
         // Without a lock (the path is a file, say) the game still runs; its saves say what fails.
-        if (folderLock_->state() == engine::DataFolderLock::State::Failed) engine::Log::Warning("saved game: " + folderLock_->Error());
+        if (folderLock_->state() == engine::DataFolderLock::State::Failed)
+            engine::Log::Warning("saved game: " + folderLock_->Error());
         auto store = std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
             dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); }));
         store->OnSaveStateChange([](bool failing, const std::string& error) {
