@@ -79,7 +79,8 @@ TEST_F(DataFolderLockTest, ASecondProcessIsRefusedUntilTheFirstEnds) {
         else EXPECT_EQ(::write(toChild[1], "g", 1), 1);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(kill ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0, true);
+        if (kill) EXPECT_TRUE(WIFSIGNALED(status)) << status;
+        else EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         ::close(toParent[0]);
         ::close(toChild[1]);
 
