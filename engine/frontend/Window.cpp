@@ -40,8 +40,14 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                  config.height, flags);
+    auto create = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, flags);
+    };
+    w->window_ = create(config.samples);
+    if (!w->window_ && config.samples > 1) w->window_ = create(1);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;  // the destructor shuts video down
@@ -53,6 +59,10 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    int buffers = 0, samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    w->samples_ = buffers > 0 && samples > 1 ? samples : 1;
     // The frontend paces frames itself, so a slow display cannot hold the game's clock.
     SDL_GL_SetSwapInterval(0);
     if (epoxy_gl_version() < 33) {
@@ -93,7 +103,7 @@ std::string Window::Description() const {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));
         return s ? std::string(s) : std::string("?");
     };
-    return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER);
+    return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + (samples_ > 1 ? ", " + std::to_string(samples_) + "x multisampled" : "");
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ struct WindowConfig {
     int width = 1280;   // landscape by default
     int height = 720;
     bool resizable = true;
+    int samples = 4;    // multisampled edges; a driver without them gets plain ones
 };
 
 // The game's window with an OpenGL 3.3 core context. One at a time; closing it (the
@@ -36,6 +37,8 @@ public:
     RgbaImage ReadPixels() const;
     // What the driver says it is, for the log.
     std::string Description() const;
+    // Samples per pixel of the drawing surface (1: none).
+    int samples() const { return samples_; }
 
     SDL_Window* handle() const { return window_; }
 
@@ -46,6 +49,7 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    int samples_ = 1;
 };
 
 } // namespace engine
