@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// A round shadow, dark in the middle and fading to nothing at its rim.
+// A round shadow, evenly dark over its inner half and fading to nothing at its rim.
 RgbaImage ShadowDisc() {
     constexpr int kSide = 32;
     RgbaImage image(kSide, kSide);
@@ -20,9 +20,8 @@ RgbaImage ShadowDisc() {
         for (int x = 0; x < kSide; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2.0f - 1.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const float a = std::clamp(1.0f - (r - 0.35f) / 0.65f, 0.0f, 1.0f);
-            image.Set(x, y, {0, 0, 0, static_cast<std::uint8_t>(std::lround(a * a * 255.0f))});
+            const float t = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.5f, 0.0f, 1.0f);
+            image.Set(x, y, {0, 0, 0, static_cast<std::uint8_t>(std::lround(t * t * (3.0f - 2.0f * t) * 255.0f))});
         }
     }
     return image;

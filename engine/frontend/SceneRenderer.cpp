@@ -19,11 +19,10 @@ uniform float uOutline;   // rim width in pixels; 0 draws the mesh itself
 uniform vec2 uViewport;
 uniform int uMapping;     // 0 stretch, 1 box faces from a 3 x 2 sheet, 2 world tiling
 uniform float uTiling;
-uniform vec3 uEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
-out float vDistance;
+out vec3 vWorld;
 
 // Where a box face's picture lies on the sheet, and which way is right and up on it, seen
 // from outside: front (+Z), back, top on the upper row; right (+X), left, bottom below.
@@ -66,7 +65,7 @@ void main() {
     else if (uMapping == 2) vUv = WorldUv(world.xyz, vNormal);
     else vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColour = iColour;
-    vDistance = distance(world.xyz, uEye);
+    vWorld = world.xyz;
 }
 )";
 
@@ -74,13 +73,14 @@ const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
-in float vDistance;
+in vec3 vWorld;
 uniform int uLit;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uLight;
 uniform vec3 uFogColour;
 uniform vec2 uFog;        // start and end distances
+uniform vec3 uEye;
 out vec4 fragColour;
 void main() {
     vec4 c = vColour;
@@ -92,7 +92,8 @@ void main() {
         float sky = 0.5 + 0.5 * n.y;
         c.rgb *= vec3(0.33, 0.35, 0.40) + vec3(0.22, 0.24, 0.28) * sky + vec3(0.70, 0.66, 0.58) * sun;
     }
-    float fog = smoothstep(uFog.x, uFog.y, vDistance);
+    // Per pixel: a large ground face has all its corners far away.
+    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
     fragColour = vec4(mix(c.rgb, uFogColour, fog), c.a);
 }
 )";

@@ -79,7 +79,7 @@ public:
 class BlobShadow : public Component {
 public:
     float radius = 0.5f;     // world units, on the ground
-    float opacity = 0.45f;   // at height 0
+    float opacity = 0.5f;    // at height 0
     float maxHeight = 6.0f;
 
     void OnEnable() override;
