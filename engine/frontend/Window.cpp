@@ -46,23 +46,36 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
         return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                 config.height, flags);
     };
-    w->window_ = create(config.samples);
-    if (!w->window_ && config.samples > 1) w->window_ = create(1);
-    if (!w->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;  // the destructor shuts video down
+    auto open = [&](int samples) {
+        w->window_ = create(samples);
+        if (!w->window_ && samples > 1) w->window_ = create(1);
+        if (!w->window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+        w->context_ = SDL_GL_CreateContext(w->window_);
+        if (!w->context_) {
+            error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_MakeCurrent(w->window_, w->context_);
+        int buffers = 0, got = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got);
+        w->samples_ = buffers > 0 && got > 1 ? got : 1;
+        return true;
+    };
+    const int wanted = config.samples >= 0 ? config.samples : kAutoSamples;
+    if (!open(wanted)) return nullptr;  // the destructor shuts video down
+    if (config.samples < 0 && w->samples_ > 1 && w->SoftwareRenderer()) {
+        // A software renderer pays for every sample; its frame budget goes to the scene.
+        SDL_GL_DeleteContext(w->context_);
+        SDL_DestroyWindow(w->window_);
+        w->context_ = nullptr;
+        w->window_ = nullptr;
+        if (!open(1)) return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
-    w->context_ = SDL_GL_CreateContext(w->window_);
-    if (!w->context_) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_GL_MakeCurrent(w->window_, w->context_);
-    int buffers = 0, samples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    w->samples_ = buffers > 0 && samples > 1 ? samples : 1;
     // The frontend paces frames itself, so a slow display cannot hold the game's clock.
     SDL_GL_SetSwapInterval(0);
     if (epoxy_gl_version() < 33) {
@@ -96,6 +109,13 @@ RgbaImage Window::ReadPixels() const {
     image.FlipRows();
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // as shown: opaque
     return image;
+}
+
+bool Window::SoftwareRenderer() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("Software") != std::string::npos;
 }
 
 std::string Window::Description() const {

@@ -38,7 +38,9 @@ protected:
         engine::ContentRoot::Set(MS_CONTENT_DIR);
         engine::Materials::Reset();
         std::string error;
-        frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
+        engine::WindowConfig config;
+        config.samples = samples;
+        frontend = engine::Frontend::Open(config, error);
         ASSERT_TRUE(frontend) << error;
 
         auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
@@ -77,8 +79,18 @@ protected:
         return frontend->Capture();
     }
 
+    int samples = -1;
     engine::World world;
     std::unique_ptr<engine::Frontend> frontend;
+};
+
+// Asked for by count, even on a software renderer.
+class MultisampledLookWindow : public LookWindow {
+protected:
+    void SetUp() override {
+        samples = 4;
+        LookWindow::SetUp();
+    }
 };
 
 TEST_F(LookWindow, FiguresWearTheirTexturesAndCastShadows) {
@@ -126,7 +138,12 @@ TEST_F(LookWindow, SunAndSkyShadeEachFaceAndFogMeetsTheSky) {
     EXPECT_GT(distance(near, sky), 80.0f);
 }
 
-TEST_F(LookWindow, EdgesAreMultisampled) {
+TEST_F(LookWindow, ASoftwareRendererGoesWithoutSamplesUnlessAskedForThem) {
+    ASSERT_TRUE(frontend->window().SoftwareRenderer()) << "the virtual display draws with Mesa's software renderer";
+    EXPECT_EQ(frontend->window().samples(), 1);
+}
+
+TEST_F(MultisampledLookWindow, EdgesAreMultisampled) {
     ASSERT_GT(frontend->window().samples(), 1) << frontend->window().Description();
     const RgbaImage shot = Shot();
     // Along the gold box's slanted top edges some pixels are part box, part sky.
