@@ -24,22 +24,13 @@ out vec2 vUv;
 out vec4 vColour;
 out vec3 vWorld;
 
-// Where a box face's picture lies on the sheet, and which way is right and up on it, seen
-// from outside: front (+Z), back, top on the upper row; right (+X), left, bottom below.
-vec2 FaceUv(vec3 p, vec3 n) {
-    vec2 cell, uv;
+// A box face's cell of a 3 x 2 sheet: front (+Z), back, top on the upper row; right (+X),
+// left, bottom below. The box's own coordinates stand upright on each face.
+vec2 FaceUv(vec3 n, vec2 uv) {
     vec3 a = abs(n);
-    if (a.z >= a.x && a.z >= a.y) {
-        cell = n.z > 0.0 ? vec2(0, 0) : vec2(1, 0);
-        uv = vec2(n.z > 0.0 ? 0.5 - p.x : p.x + 0.5, p.y + 0.5);
-    } else if (a.x >= a.y) {
-        cell = n.x > 0.0 ? vec2(0, 1) : vec2(1, 1);
-        uv = vec2(n.x > 0.0 ? p.z + 0.5 : 0.5 - p.z, p.y + 0.5);
-    } else {
-        cell = n.y > 0.0 ? vec2(2, 0) : vec2(2, 1);
-        uv = vec2(0.5 - p.x, n.y > 0.0 ? 0.5 - p.z : p.z + 0.5);
-    }
-    // Pictures are stored from their top row, so up on a face is towards row 0.
+    vec2 cell = a.z >= a.x && a.z >= a.y ? (n.z > 0.0 ? vec2(0, 0) : vec2(1, 0))
+              : a.x >= a.y               ? (n.x > 0.0 ? vec2(0, 1) : vec2(1, 1))
+                                         : (n.y > 0.0 ? vec2(2, 0) : vec2(2, 1));
     return (cell + vec2(uv.x, 1.0 - uv.y)) / vec2(3.0, 2.0);
 }
 
@@ -61,7 +52,8 @@ void main() {
     }
     gl_Position = clip;
     vNormal = iNormal * aNormal;
-    if (uMapping == 1) vUv = FaceUv(aPosition, aNormal);
+    // Pictures are stored from their top row, so up on a mesh is towards row 0.
+    if (uMapping == 1) vUv = FaceUv(aNormal, aUv);
     else if (uMapping == 2) vUv = WorldUv(world.xyz, vNormal);
     else vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColour = iColour;

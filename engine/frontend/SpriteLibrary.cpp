@@ -59,28 +59,22 @@ RgbaImage SpriteLibrary::Placeholder() {
     return image;
 }
 
-const Texture& SpriteLibrary::Get(std::string_view name) {
-    auto it = sprites_.find(std::string(name));
-    if (it != sprites_.end()) return it->second;
+const Texture& SpriteLibrary::Cached(std::unordered_map<std::string, Texture>& cache, std::string_view name, bool texture) {
+    auto it = cache.find(std::string(name));
+    if (it != cache.end()) return it->second;
     std::string error;
-    auto image = Load(name, error);
+    auto image = texture ? LoadTexture(name, error) : Load(name, error);
     if (!image) {
-        Log::Warning("sprite \"" + std::string(name) + "\" drawn as a placeholder: " + error);
-        image = Placeholder();
+        Log::Warning(std::string(texture ? "texture \"" : "sprite \"") + std::string(name) +
+                     (texture ? "\" drawn as plain colour: " : "\" drawn as a placeholder: ") + error);
+        image = texture ? RgbaImage(1, 1, {255, 255, 255, 255}) : Placeholder();
     }
-    return sprites_.emplace(std::string(name), Texture(*image)).first->second;
+    return cache.emplace(std::string(name), Texture(*image, texture ? TextureFilter::Pixelated : TextureFilter::Smooth))
+        .first->second;
 }
 
-const Texture& SpriteLibrary::GetTexture(std::string_view name) {
-    auto it = textures_.find(std::string(name));
-    if (it != textures_.end()) return it->second;
-    std::string error;
-    auto image = LoadTexture(name, error);
-    if (!image) {
-        Log::Warning("texture \"" + std::string(name) + "\" drawn as plain colour: " + error);
-        image = RgbaImage(1, 1, {255, 255, 255, 255});
-    }
-    return textures_.emplace(std::string(name), Texture(*image, TextureFilter::Pixelated)).first->second;
-}
+const Texture& SpriteLibrary::Get(std::string_view name) { return Cached(sprites_, name, false); }
+
+const Texture& SpriteLibrary::GetTexture(std::string_view name) { return Cached(textures_, name, true); }
 
 } // namespace engine

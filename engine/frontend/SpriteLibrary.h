@@ -26,6 +26,7 @@ public:
     const Texture& GetTexture(std::string_view name);
 
 private:
+    const Texture& Cached(std::unordered_map<std::string, Texture>& cache, std::string_view name, bool texture);
     std::unordered_map<std::string, Texture> sprites_;
     std::unordered_map<std::string, Texture> textures_;
 };

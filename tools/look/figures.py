@@ -13,7 +13,7 @@ CELL_W, CELL_H = 16, 32
 # name: skin, hair (or head top), eyes, shirt, trousers, shoes, and a face style.
 MONSTERS = {
     # Monster types 0-7 and the hero (8), in their type order.
-    "creeper":   dict(skin=(92, 170, 78), hair=(70, 140, 60), eyes=(20, 30, 20), shirt=(80, 160, 70), legs=(64, 128, 56), shoes=(40, 80, 36), face="grim"),
+    "creeper":   dict(skin=(92, 170, 78), hair=(70, 140, 60), eyes=(20, 30, 20), shirt=(80, 160, 70), legs=(64, 128, 56), shoes=(40, 80, 36), face="round"),
     "elderman":  dict(skin=(40, 30, 50), hair=(28, 20, 36), eyes=(210, 110, 250), shirt=(34, 26, 44), legs=(30, 22, 40), shoes=(18, 12, 24), face="glow"),
     "ghost":     dict(skin=(236, 236, 244), hair=(220, 220, 232), eyes=(40, 40, 60), shirt=(226, 226, 238), legs=(214, 214, 228), shoes=(200, 200, 216), face="round"),
     "skeleton":  dict(skin=(206, 204, 196), hair=(190, 188, 180), eyes=(30, 30, 30), shirt=(180, 178, 170), legs=(170, 168, 160), shoes=(120, 118, 112), face="hollow"),
@@ -21,12 +21,12 @@ MONSTERS = {
     "zombie":    dict(skin=(96, 150, 110), hair=(60, 96, 70), eyes=(20, 24, 20), shirt=(48, 120, 150), legs=(70, 60, 130), shoes=(50, 50, 60), face="tired"),
     "zombiepig": dict(skin=(232, 150, 150), hair=(200, 120, 120), eyes=(30, 20, 20), shirt=(150, 110, 80), legs=(110, 80, 60), shoes=(70, 50, 40), face="snout"),
     "slime":     dict(skin=(120, 210, 90), hair=(100, 190, 76), eyes=(20, 60, 20), shirt=(110, 200, 84), legs=(100, 190, 76), shoes=(80, 160, 60), face="round"),
-    "steve":     dict(skin=(222, 170, 130), hair=(80, 52, 30), eyes=(60, 80, 160), shirt=(50, 160, 170), legs=(60, 60, 150), shoes=(60, 60, 60), face="smile"),
+    "steve":     dict(skin=(222, 170, 130), hair=(40, 30, 25), eyes=(50, 120, 70), shirt=(230, 90, 50), legs=(70, 70, 80), shoes=(50, 40, 36), face="smile"),
 }
 
 # Shirt and trouser colours of the 20 hero skins (ids 0-19), each on the hero's head.
 HERO_SKINS = [
-    ((50, 160, 170), (60, 60, 150)), ((200, 50, 50), (40, 40, 40)), ((240, 190, 40), (60, 90, 160)),
+    ((230, 90, 50), (70, 70, 80)), ((200, 50, 50), (40, 40, 40)), ((240, 190, 40), (60, 90, 160)),
     ((40, 140, 60), (120, 90, 60)), ((140, 60, 180), (50, 50, 70)), ((240, 120, 30), (70, 70, 70)),
     ((30, 30, 30), (30, 30, 30)), ((240, 240, 240), (90, 140, 210)), ((220, 100, 160), (80, 40, 90)),
     ((90, 200, 230), (30, 60, 120)), ((120, 80, 40), (80, 60, 40)), ((20, 90, 60), (200, 190, 150)),
@@ -35,7 +35,7 @@ HERO_SKINS = [
     ((250, 150, 60), (40, 120, 120)), ((200, 200, 60), (60, 40, 120)),
 ]
 # Hair colours the skins cycle through.
-HERO_HAIR = [(80, 52, 30), (30, 24, 20), (200, 160, 60), (150, 60, 30), (60, 40, 30)]
+HERO_HAIR = [(40, 30, 25), (80, 52, 30), (200, 160, 60), (150, 60, 30), (60, 40, 30)]
 
 
 def draw_face(c, x, y, look, w=16, h=10):
@@ -55,11 +55,6 @@ def draw_face(c, x, y, look, w=16, h=10):
         c.rect(x + 6, y + 6, 4, 1, shade(skin, 0.6))
         for i in range(4):
             c.rect(x + 4 + i * 2, y + 8, 1, 1, eyes)
-    elif style == "grim":
-        c.rect(x + 3, y + 3, 3, 2, eyes)
-        c.rect(x + 10, y + 3, 3, 2, eyes)
-        c.rect(x + 6, y + 6, 4, 1, eyes)
-        c.rect(x + 5, y + 7, 6, 1, eyes)
     elif style == "snout":
         c.rect(x + 3, y + 3, 3, 2, (250, 250, 250))
         c.rect(x + 4, y + 3, 1, 2, eyes)

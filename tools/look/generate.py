@@ -71,18 +71,15 @@ def manifest_text(clips):
 def build(content):
     """Every output file: relative path -> bytes. Raises SystemExit on names without recipes."""
     out, unknown = {}, []
-    for name in sprite_names(content):
-        picture = sprites.make(name)
-        if picture is None:
-            unknown.append("sprite \"%s\" (tools/look/sprites.py: RECIPES or RULES)" % name)
-        else:
-            out["sprites/%s.png" % name] = picture.png()
-    for name in texture_names(content):
-        picture = textures.make(name)
-        if picture is None:
-            unknown.append("texture \"%s\" (tools/look/textures.py: RECIPES or PATTERNS)" % name)
-        else:
-            out["textures/%s.png" % name] = picture.png()
+    pictures = [("sprite", "sprites", sprite_names(content), sprites.make, "sprites.py: RECIPES or RULES"),
+                ("texture", "textures", texture_names(content), textures.make, "textures.py: RECIPES or PATTERNS")]
+    for kind, folder, names, make, table in pictures:
+        for name in names:
+            picture = make(name)
+            if picture is None:
+                unknown.append("%s \"%s\" (tools/look/%s)" % (kind, name, table))
+            else:
+                out["%s/%s.png" % (folder, name)] = picture.png()
     manifest_path = os.path.join(content, "audio", "manifest.json")
     with open(manifest_path, encoding="utf-8") as fh:
         manifest = json.load(fh)

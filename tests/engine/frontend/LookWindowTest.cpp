@@ -98,14 +98,14 @@ TEST_F(LookWindow, FiguresWearTheirTexturesAndCastShadows) {
     std::string error;
     engine::Png::WriteFile(::testing::TempDir() + "look-figures.png", shot, error);
 
-    // Hero skin 1: a teal shirt under a skin-toned face; the monster: pink skin, brown shirt.
-    auto teal = [](glm::ivec3 p) { return p.g > p.r + 50 && p.b > p.r + 40 && p.g > 90; };
-    auto skinTone = [](glm::ivec3 p) { return p.r > 140 && p.r > p.g + 25 && p.g > p.b + 10; };
+    // Hero skin 1: an orange shirt under a skin-toned face; the monster: pink skin, brown shirt.
+    auto orange = [](glm::ivec3 p) { return p.r > 130 && p.r > p.g + 90 && p.g > p.b; };
+    auto skinTone = [](glm::ivec3 p) { return p.r > 140 && p.r > p.g + 25 && p.g > p.b + 10 && p.g > 100; };
     auto pink = [](glm::ivec3 p) { return p.r > 150 && p.r > p.g + 50 && p.b > p.g - 15 && p.b < p.r - 30; };
     const glm::ivec4 hero{440, 265, 130, 200}, monster{710, 265, 130, 200};
-    EXPECT_GT(Count(shot, hero, teal), 2000) << "the hero's shirt";
+    EXPECT_GT(Count(shot, hero, orange), 2000) << "the hero's shirt";
     EXPECT_GT(Count(shot, hero, skinTone), 1000) << "the hero's face and hands";
-    EXPECT_EQ(Count(shot, monster, teal), 0) << "skins are told apart";
+    EXPECT_EQ(Count(shot, monster, orange), 0) << "skins are told apart";
     EXPECT_GT(Count(shot, monster, pink), 1000) << "the monster's face";
     EXPECT_EQ(Count(shot, hero, pink), 0);
 
