@@ -165,7 +165,7 @@ def skin_icon(index):
 
 def pet_icon(index):
     def make(_colour):
-        palette = [(240, 180, 80), (120, 120, 130), (250, 250, 250), (60, 60, 60), (200, 120, 60), (150, 200, 240)]
+        palette = [(240, 180, 80), (120, 120, 130), (226, 214, 190), (60, 60, 60), (200, 120, 60), (150, 200, 240)]
         body = palette[index % len(palette)]
         c = Canvas(64, 64)
         c.rounded_rect(0, 0, 64, 64, 10, (255, 255, 255))
@@ -191,9 +191,9 @@ RECIPES = {
 # (words that must all appear, picture maker, default colour)
 RULES = [
     (("heart",), heart, (230, 50, 60)),
+    (("star",), star, (250, 204, 50)),
     (("coin",), coin, None),
     (("gold",), coin, None),
-    (("star",), star, (250, 204, 50)),
     (("lock",), lock, (250, 190, 50)),
     (("arrow", "left"), arrow("left"), (255, 255, 255)),
     (("arrow", "right"), arrow("right"), (255, 255, 255)),
