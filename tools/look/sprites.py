@@ -108,6 +108,18 @@ def cross(colour):
     return c
 
 
+def tile(symbol):
+    """A level-map or day-card face: a rounded square in the state's colour, with its mark."""
+    def make(colour):
+        c = Canvas(96, 96)
+        c.rounded_rect(0, 4, 96, 92, 16, shade(colour, 0.7))
+        c.rounded_rect(0, 0, 96, 88, 16, colour)
+        if symbol:
+            c.paste(symbol((255, 255, 255)), 16, 12)
+        return c
+    return make
+
+
 def bar(colour):
     c = Canvas(256, 32)
     c.rounded_rect(0, 0, 256, 32, 16, colour)
@@ -194,6 +206,8 @@ RULES = [
     (("star",), star, (250, 204, 50)),
     (("coin",), coin, None),
     (("gold",), coin, None),
+    (("level", "lock"), tile(lock), (140, 140, 150)),
+    (("day", "lock"), tile(lock), (140, 140, 150)),
     (("lock",), lock, (250, 190, 50)),
     (("arrow", "left"), arrow("left"), (255, 255, 255)),
     (("arrow", "right"), arrow("right"), (255, 255, 255)),
@@ -203,6 +217,9 @@ RULES = [
     (("check",), tick, (64, 186, 80)),
     (("close",), cross, (222, 62, 56)),
     (("cross",), cross, (222, 62, 56)),
+    (("current",), tile(star), (246, 140, 40)),
+    (("claim",), tile(tick), (64, 186, 80)),
+    (("pass",), tile(tick), (64, 186, 80)),
     (("btn",), button, (52, 128, 250)),
     (("button",), button, (52, 128, 250)),
     (("panel",), panel, (250, 240, 220)),
