@@ -85,7 +85,11 @@ SceneDrawer::Look SceneDrawer::LookOf(const Material& m) {
     if (!m) return look;
     look.unlit = m.unlit();
     if (!m.texture().empty()) {
-        look.texture = &sprites_.GetTexture(m.texture());
+        // By the material's identity, so a steady frame builds no name strings; the name is
+        // compared too, as a reloaded library may reuse an address.
+        auto [it, added] = textureOf_.try_emplace(m.data());
+        if (added || it->second.name != m.texture()) it->second = {m.texture(), &sprites_.GetTexture(m.texture())};
+        look.texture = it->second.texture;
         look.mapping = m.mapping();
         look.tiling = m.tiling();
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -75,6 +76,12 @@ private:
     std::vector<Batch> opaque_, outlines_;
     Batch translucentRun_{PrimitiveMesh::Box, {}, {}};
     std::vector<MeshInstance> shadowInstances_;
+    // Materials are shared and immutable: one texture look-up per material.
+    struct MaterialTexture {
+        std::string name;
+        const Texture* texture = nullptr;
+    };
+    std::unordered_map<const MaterialData*, MaterialTexture> textureOf_;
     Texture shadowTexture_;
     Counts counts_;
 };
