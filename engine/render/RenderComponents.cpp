@@ -19,10 +19,14 @@ void Outline::OnDisable() { std::erase(RenderService::Of(world()).outlines_, thi
 void WorldText::OnEnable() { RenderService::Of(world()).texts_.push_back(this); }
 void WorldText::OnDisable() { std::erase(RenderService::Of(world()).texts_, this); }
 
+void BlobShadow::OnEnable() { RenderService::Of(world()).shadows_.push_back(this); }
+void BlobShadow::OnDisable() { std::erase(RenderService::Of(world()).shadows_, this); }
+
 void Sky::OnEnable() {
     RenderService& service = RenderService::Of(world());
     service.SetSky(material);
     service.SetSkyColour(colour);
+    service.SetFog({fogStart, fogEnd});
 }
 
 void RegisterRenderTypes() {
@@ -39,7 +43,15 @@ void RegisterRenderTypes() {
         .Field("text", &WorldText::text)
         .Field("size", &WorldText::size)
         .Field("colour", &WorldText::colour);
-    RegisterComponent<Sky>("engine.Sky").Field("material", &Sky::material).Field("colour", &Sky::colour);
+    RegisterComponent<Sky>("engine.Sky")
+        .Field("material", &Sky::material)
+        .Field("colour", &Sky::colour)
+        .Field("fogStart", &Sky::fogStart)
+        .Field("fogEnd", &Sky::fogEnd);
+    RegisterComponent<BlobShadow>("engine.BlobShadow")
+        .Field("radius", &BlobShadow::radius)
+        .Field("opacity", &BlobShadow::opacity)
+        .Field("maxHeight", &BlobShadow::maxHeight);
     RegisterComponent<ParticleSystem>("engine.ParticleSystem")
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("loop", &ParticleSystem::loop)
