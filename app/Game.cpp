@@ -1,8 +1,7 @@
 #include "Game.h"
 
-#include "DemoComponents.h"
+#include "GameSetup.h"
 
-#include "engine/character/CharacterTypes.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
@@ -10,17 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/nav/NavTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/sight/SightTypes.h"
-#include "engine/spline/SplineTypes.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/FoundationTypes.h"
-#include "game/services/ServicesTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -28,21 +17,6 @@
 namespace app {
 
 namespace {
-void RegisterAllTypes() {
-    engine::RegisterAnimTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterCharacterTypes();
-    engine::RegisterNavTypes();
-    engine::RegisterSightTypes();
-    engine::RegisterSplineTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
-    RegisterServicesTypes();
-    RegisterDemoTypes();
-}
-
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
     std::string scene = engine::Settings::GetString("startScene");
@@ -60,7 +34,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     std::string tweenError;
     if (!engine::Tweens::ApplySettings(engine::Settings::Root(), tweenError)) engine::Log::Error("settings.json: " + tweenError);
     world_ = std::make_unique<engine::World>();
-    world_->SetSceneLoader(engine::LoadSceneFile);
+    world_->SetSceneLoader(LoadGameScene);
 
     // Full-screen ad cards and consent dialogs close by themselves when nobody can press them.
     engine::sdk::SimulationSettings sdkSettings;

@@ -1,9 +1,9 @@
 // Runs with a display: under scripts/test (and CI) through with-display.sh, which starts a
 // virtual X server with Mesa's software OpenGL.
 
-#include "DemoComponents.h"
-
 #include "engine/character/CharacterTypes.h"
+#include "engine/character/WalkingCharacter.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
@@ -22,6 +22,8 @@
 #include "engine/ui/UiTypes.h"
 
 #include <SDL.h>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +58,44 @@ int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
     return n;
 }
 
+// Gives its object's walking character the player's input: movement from the keys and the
+// active device's left stick, look from the mouse, and Jump.
+class PlayerWalker : public engine::Component {
+public:
+    void OnCreate() override {
+        auto* character = gameObject().GetComponent<engine::WalkingCharacter>();
+        if (!character) return;
+        auto movement = [] {
+            glm::vec2 move = engine::Input::movement();
+            if (const engine::InputDevice* device = engine::Input::activeDevice()) move += device->leftStick;
+            const float length = glm::length(move);
+            return length > 1.0f ? move / length : move;
+        };
+        character->inputActions = {movement, [] { return engine::Input::mouseLook(); },
+                                   [] { return engine::Input::GetButtonDown("Jump"); }};
+    }
+};
+
+// The window test's scene lives with the test, not in the game's content.
+bool LoadTestScene(engine::World& world, engine::Scene& scene, const std::string& name, std::string& error) {
+    const std::string file = std::string(FRONTEND_TEST_DATA) + "/scenes/" + name + ".json";
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        engine::LoadContext ctx(file);
+        engine::BuildSceneObjects(world, scene, engine::ParseContentJson(text.str(), file), ctx);
+    } catch (const engine::ContentError& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
 // An on-screen log drawn with the immediate-mode pass: a dark box at the top right with a
 // green line in it.
 class DebugOverlay : public engine::Component, public engine::GuiHandler {
@@ -80,13 +120,13 @@ protected:
         engine::RegisterUiTypes();
         engine::RegisterPhysicsTypes();
         engine::RegisterCharacterTypes();
-        app::RegisterDemoTypes();
+        engine::RegisterComponent<PlayerWalker>("Test.PlayerWalker");
     }
 
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
         engine::ContentRoot::Set(MS_CONTENT_DIR);
-        world.SetSceneLoader(engine::LoadSceneFile);
+        world.SetSceneLoader(LoadTestScene);
         ASSERT_TRUE(world.LoadSceneNow("FrontendTestScene")) << world.lastSceneError();
         std::string error;
         frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
