@@ -15,7 +15,9 @@
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 
 namespace app {
 
@@ -34,6 +36,8 @@ void RegisterAllTypes() {
     RegisterAvatarTypes();
     RegisterFlowTypes();
     RegisterPopupTypes();
+    RegisterHudTypes();
+    RegisterSettingsTypes();
 }
 
 bool LoadGameScene(engine::World& world, engine::Scene& scene, const std::string& name, std::string& error) {
