@@ -10,9 +10,12 @@
 #include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiDump.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
+
+#include <fstream>
 
 namespace app {
 
@@ -25,7 +28,7 @@ std::string StartSceneFromSettings(std::string& error) {
 }
 } // namespace
 
-Game::Game(Options options) : options_(std::move(options)) {
+Game::Game(Options options) : options_(std::move(options)), dumpPending_(!options_.dumpUi.empty()) {
     engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
     std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
@@ -36,23 +39,9 @@ Game::Game(Options options) : options_(std::move(options)) {
     world_ = std::make_unique<engine::World>();
     world_->SetSceneLoader(LoadGameScene);
 
-    // Full-screen ad cards and consent dialogs close by themselves when nobody can press them.
-    engine::sdk::SimulationSettings sdkSettings;
-    sdkSettings.cardCountdown = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/cardCountdownSeconds", 5));
-    if (options_.headless) {
-        sdkSettings.autoCloseCardsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessCloseCardsAfterSeconds", 6));
-        sdkSettings.autoAnswerDialogsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessAnswerDialogsAfterSeconds", 1));
-    }
-    sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), sdkSettings);
+    sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), SdkSettings(options_.headless));
     sdks_->InstallInto(*world_);
-    // Every frame that changed a preference ends with it on disk.
-    world_->AddPhaseHook(engine::FramePhase::EndOfFrame, [] {
-        if (engine::PlayerPrefs::Store().IsDirty() && !engine::PlayerPrefs::Store().Flush())
-            engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
-    });
-    world_->onApplicationPause.Add([](bool paused) {
-        if (paused) engine::PlayerPrefs::Store().Flush();
-    });
+    SaveEveryFrame(*world_);
 }
 
 Game::~Game() = default;
@@ -110,9 +99,27 @@ void Game::Step(engine::Ticks realStep) {
     sdks_->Advance(realStep);
     if (script_ && !world_->applicationPaused()) script_->ApplyDue(world_->time().unscaledTime + realStep);
     world_->Step(realStep);
+    DumpUiIfDue();
+}
+
+void Game::DumpUiIfDue() {
+    if (!dumpPending_ || world_->time().unscaledTime < engine::TicksFromSeconds(*options_.screenshotAt)) return;
+    dumpPending_ = false;
+    std::ofstream out(options_.dumpUi, std::ios::binary | std::ios::trunc);
+    out << engine::DumpUi(*world_);
+    out.close();
+    if (!out) {
+        engine::Log::Error("--dump-ui: cannot write " + options_.dumpUi);
+        dumpOk_ = false;
+    } else {
+        engine::Log::Info("interface dump written to " + options_.dumpUi);
+    }
+    // The run ends at the dump, unless a screenshot of the same frame is still to be taken.
+    if (options_.screenshot.empty()) world_->RequestQuit();
 }
 
 void Game::Shutdown() {
+    if (dumpPending_) engine::Log::Error("--dump-ui: the run ended before " + std::to_string(*options_.screenshotAt) + " s");
     if (!engine::PlayerPrefs::Store().Flush())
         engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
 }

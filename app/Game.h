@@ -44,6 +44,8 @@ public:
     engine::sdk::SimulatedSdks& sdks() { return *sdks_; }
     // One frame: the SDKs' real clock first (it runs while the application is paused), then the world.
     void Step(engine::Ticks realStep);
+    // False when a --dump-ui was asked for and could not be written, or the run ended first.
+    bool dumpWritten() const { return dumpOk_ && !dumpPending_; }
 
 private:
     Options options_;
@@ -51,6 +53,10 @@ private:
     std::unique_ptr<engine::sdk::SimulatedSdks> sdks_;
     std::unique_ptr<engine::InputScriptPlayer> script_;
     std::string startScene_;
+    bool dumpPending_ = false;
+    bool dumpOk_ = true;
+
+    void DumpUiIfDue();
 };
 
 } // namespace app

@@ -13,7 +13,8 @@ struct Options {
     std::optional<double> seconds;
     std::string inputScript;
     std::string screenshot;
-    std::optional<double> screenshotAt;
+    std::optional<double> screenshotAt;  // --at: when the screenshot and the dump are taken
+    std::string dumpUi;        // --dump-ui: where the widget-tree dump of the frame at --at goes
     std::string scene;         // empty: the start scene of content/settings.json
     bool help = false;
 };

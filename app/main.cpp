@@ -39,5 +39,6 @@ int main(int argc, char** argv) {
         }
     }
     game.Shutdown();
+    if (code == app::kExitDone && !game.dumpWritten()) code = app::kExitNoWindow;
     return code;
 }

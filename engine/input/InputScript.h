@@ -24,14 +24,17 @@ class World;
 //   <seconds> mouse at <x> <y>        move the pointer (window pixels, origin bottom left)
 //   <seconds> stick left <x> <y>      set a stick of the active device, each axis in [-1, 1]
 //   <seconds> stick right <x> <y>
-//   <seconds> click <object>          press and release the named object (a button)
+//   <seconds> click <object>          a full tap on the named object: down, up and click, so
+//                                     it reaches any pointer control (a button, a slot that
+//                                     acts on pointer-down, a stick)
 //   <seconds> press <object>          press it and keep it down
 //   <seconds> release <object>        release it
 //   <seconds> quit                    end the run
 //
 // <seconds> is the real time since the run began (unscaled, so a paused game still gets its
 // clicks), a decimal number that never goes back from one line to the next. <object> is a
-// name in double quotes ("Start Button", with \" and \\ inside) or a single word. Actions at
+// name in double quotes ("Start Button", with \" and \\ inside) or a single word, or a path
+// "Parent/Child" (each piece the next parent up) where a child's name repeats. Actions at
 // or before the time of a frame are applied before that frame runs, in file order.
 //
 // Example:

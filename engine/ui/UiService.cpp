@@ -229,11 +229,31 @@ glm::vec2 UiService::ScreenCenter(const GameObject& object) {
     return sum / 4.0f;
 }
 
+namespace {
+// Whether the object is the one a name or a path "Parent/Child" names: the last piece is its
+// own name and each piece before it names the next parent up. An object whose own name is the
+// whole text matches too.
+bool Names(const GameObject& object, std::string_view path) {
+    if (object.name() == path) return true;
+    const GameObject* at = &object;
+    while (!path.empty()) {
+        if (!at) return false;
+        const std::size_t slash = path.rfind('/');
+        const std::string_view piece = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at->name() != piece) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->parent();
+    }
+    return false;
+}
+} // namespace
+
 GameObject* UiService::FindActive(std::string_view name, PointerResult& result) const {
     GameObject* found = nullptr;
     bool exists = false;
     world_.ForEachLive([&](GameObject& o) {
-        if (o.name() != name) return false;
+        if (!Names(o, name)) return false;
         exists = true;
         if (o.activeInHierarchy()) found = &o;
         return found != nullptr;
@@ -242,10 +262,15 @@ GameObject* UiService::FindActive(std::string_view name, PointerResult& result) 
     return found;
 }
 
+GameObject* UiService::Find(std::string_view nameOrPath) const {
+    PointerResult result;
+    return FindActive(nameOrPath, result);
+}
+
 PointerResult UiService::Click(std::string_view objectName) {
     PointerResult found;
     GameObject* object = FindActive(objectName, found);
-    return PointAt<PointerClickHandler>(*this, object, found, [this](glm::vec2 at) { Tap(at, kScriptPointer); });
+    return PointAt<AnyHandler>(*this, object, found, [this](glm::vec2 at) { Tap(at, kScriptPointer); });
 }
 
 PointerResult UiService::Press(std::string_view objectName) {

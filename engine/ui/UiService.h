@@ -60,9 +60,16 @@ public:
     GameObject* Raycast(glm::vec2 position);
     // The centre of an element's rectangle on the screen.
     static glm::vec2 ScreenCenter(const GameObject& object);
-    // The input script's object actions, on the first active object of that name in scene
-    // order, at its centre, as a player would: each counts only when nothing else lies on
+    // The first active object, in scene order, that a name or a path names. A path
+    // "Parent/Child" names a Child whose parent is Parent (and so on up), so repeated child
+    // names stay reachable; the first piece need not be a root. None when there is no such
+    // active object.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // The input script's object actions (and the play tests' presses), on the object Find
+    // gives, at its centre, as a player would: each counts only when nothing else lies on
     // top there. They use a pointer of their own.
+    // A click is a full tap (down, up, and the click when the release is over the same
+    // handler), so it reaches a control whatever pointer event it acts on.
     PointerResult Click(std::string_view objectName);   // press and release
     PointerResult Press(std::string_view objectName);   // press and hold
     PointerResult Release(std::string_view objectName); // release the held press over it

@@ -23,6 +23,11 @@ TEST(Options, BadFlagsAreRefusedWithTheReason) {
         {{"--screenshot", "a.png"}, "--screenshot needs --at SECONDS"},
         {{"--at", "3"}, "--at is only used with --screenshot FILE"},
         {{"--headless", "--screenshot", "a.png", "--at", "1"}, "--screenshot needs a window"},
+        {{"--headless", "--dump-ui", "ui.txt", "--at", "12"}, nullptr},
+        {{"--dump-ui", "ui.txt", "--screenshot", "a.png", "--at", "1"}, nullptr},
+        {{"--dump-ui", "ui.txt"}, "--dump-ui needs --at SECONDS"},
+        {{"--dump-ui"}, "--dump-ui needs a file"},
+        {{"--dump-ui", "", "--at", "1"}, "--dump-ui needs a file"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -36,7 +36,8 @@ void RegisterFlowTypes() {
         .Field("MonsterIndex", &GameManager::MonsterIndex)
         .Field("LessonIndex", &GameManager::LessonIndex)
         .Field("Steve", &GameManager::Steve)
-        .Field("MonsterList", &GameManager::MonsterList);
+        .Field("MonsterList", &GameManager::MonsterList)
+        .Required();
     RegisterComponent<HerobrineContent>("HerobrineContent")
         .Operation("PopupDied_Passed", &HerobrineContent::PopupDied_Passed)
         .Operation("PopupWin_Next", &HerobrineContent::PopupWin_Next);

@@ -16,6 +16,7 @@ void RegisterPopupTypes() {
 
     RegisterComponent<PopupBase>("PopupBase")
         .Field("PanelMain", &PopupBase::PanelMain)
+        .Required()
         .Field("Fade", &PopupBase::Fade)
         .Field("FadeValue", &PopupBase::FadeValue)
         .Field("TweenType", &PopupBase::TweenType)
@@ -28,6 +29,7 @@ void RegisterPopupTypes() {
         .Operation("Exit", &PopupBase::Exit);
     RegisterComponent<PopupConfirm>("PopupConfirm")
         .Field("PopupBase", &PopupConfirm::PopupBase)
+        .Required()
         .Field("TxtMessage", &PopupConfirm::TxtMessage)
         .Field("TxtTitle", &PopupConfirm::TxtTitle)
         .Field("TxtNo", &PopupConfirm::TxtNo)
@@ -39,6 +41,7 @@ void RegisterPopupTypes() {
         .Operation("OnClickExit", &PopupConfirm::OnClickExit);
     RegisterComponent<PopupChooseLesson>("PopupChooseLesson")
         .Field("PopupBase", &PopupChooseLesson::PopupBase)
+        .Required()
         .Operation("Show", &PopupChooseLesson::Show)
         .Operation("Hide", &PopupChooseLesson::Hide);
     RegisterComponent<ChooseLessonSlot>("ChooseLessonSlot")
@@ -46,6 +49,7 @@ void RegisterPopupTypes() {
         .Operation("OnClick", &ChooseLessonSlot::OnClick);
     RegisterComponent<PopupChooseMonster>("PopupChooseMonster")
         .Field("PopupBase", &PopupChooseMonster::PopupBase)
+        .Required()
         .Field("Slots", &PopupChooseMonster::Slots)
         .Operation("Show", &PopupChooseMonster::Show)
         .Operation("InitSlots", &PopupChooseMonster::InitSlots)
