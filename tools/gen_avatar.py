@@ -195,7 +195,7 @@ def variant(index, name, material):
             {"type": "engine.FirstPersonLook", "character": "fps", "body": "fpsBody", "camera": "fpsCamera",
              "minPitch": -70, "maxPitch": 70},
             {"type": "Steve_FPS", "Character": "fps", "Movement": "fps", "Hand": "hand",
-             "HandMovePosition": [0.3, -0.42, 0.62]},
+             "HandMovePosition": [0.27, -0.36, 0.68]},
             {"type": "Steve_FPS_Animator", "Gun": "gunFps"},
         ],
         "children": [
@@ -203,9 +203,9 @@ def variant(index, name, material):
                 {"name": "FpsCamera", "id": "fpsCamera", "position": [0, 1.6, 0], "components": [
                     {"type": "engine.Camera", "depth": 1, "fieldOfView": 70, "nearClip": 0.05},
                 ], "children": [
-                    mesh("Hand", [0.34, -0.34, 0.6], [0.14, 0.14, 0.42], material, object_id="hand",
+                    mesh("Hand", [0.3, -0.3, 0.65], [0.1, 0.1, 0.3], material, object_id="hand",
                          renderer_id="handRenderer"),
-                    dict(mesh("Gun", [0.28, -0.26, 0.78], [0.08, 0.1, 0.45], "pupil_gun", object_id="gunFps"),
+                    dict(mesh("Gun", [0.24, -0.24, 0.8], [0.07, 0.09, 0.4], "pupil_gun", object_id="gunFps"),
                          active=False),
                 ]},
                 {"name": "AimPoint", "id": "aimFps", "position": [0, 1.2, 0]},
