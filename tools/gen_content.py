@@ -165,17 +165,18 @@ def sound_service():
     return {"template": "pools/SoundService", "name": "SoundManager"}
 
 
+def service(name, **fields):
+    return {"name": name, "components": [dict({"type": name}, **fields)]}
+
+
+# The ad facade, its capping, the fade before a scene change and the app-open ad: every scene.
+AD_SERVICES = [service("AdsManager"), service("AdsCapping"), service("AdsFadeIn", Fade="adsFade"),
+               service("AdsAppOpenAds")]
+
+
 def level_services():
-    return {
-        "name": "Services",
-        "children": [
-            {"name": "AdsManager", "components": [{"type": "AdsManager"}]},
-            {"name": "AdsCapping", "components": [{"type": "AdsCapping"}]},
-            {"name": "AdsFadeIn", "components": [{"type": "AdsFadeIn", "Fade": "adsFade"}]},
-            {"name": "AdsAppOpenAds", "components": [{"type": "AdsAppOpenAds"}]},
-            {"name": "AdsNativeSwitchApp", "components": [{"type": "AdsNativeSwitchApp"}]},
-        ],
-    }
+    """The menu's and the level's: the ads, and the resume card when the player comes back."""
+    return {"name": "Services", "children": AD_SERVICES + [service("AdsNativeSwitchApp")]}
 
 
 # ---------------------------------------------------------------- scenes
@@ -187,19 +188,10 @@ def splash_scene():
         {"name": "SplashManager", "components": [{
             "type": "SplashManager", "isTest": False, "isTestFull": False, "loadingBarImage": "loadingBar",
             "nativeAd": "nativeAd", "initialLoadDuration": 5, "extraWaitDuration": 5, "finalLoadDuration": 3}]},
-        {
-            "name": "Services",
-            "children": [
-                {"name": "AdsManager", "components": [{"type": "AdsManager"}]},
-                {"name": "AdsCapping", "components": [{"type": "AdsCapping"}]},
-                {"name": "AdsFadeIn", "components": [{"type": "AdsFadeIn", "Fade": "adsFade"}]},
-                {"name": "AdsAppOpenAds", "components": [{"type": "AdsAppOpenAds"}]},
-                {"name": "AttributionManager", "components": [{"type": "AttributionManager"}]},
-                {"name": "RemoteServicesExecute", "components": [{"type": "RemoteServicesExecute"}]},
-                {"name": "AdsConsent", "components": [{"type": "AdsConsent", "IsDebug": False}]},
-                {"name": "AdNativeManager", "components": [{"type": "AdNativeManager"}]},
-            ],
-        },
+        # The services that start themselves once, at launch.
+        {"name": "Services", "children": AD_SERVICES + [
+            service("AttributionManager"), service("RemoteServicesExecute"), service("AdsConsent", IsDebug=False),
+            service("AdNativeManager")]},
         {
             # Kept across scenes: the popups of every later scene reach the end cards here.
             "name": "NativeAdHolder",

@@ -3,6 +3,7 @@
 #include "GameSetup.h"
 
 #include "engine/content/ContentRoot.h"
+#include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,10 +15,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiService.h"
-#include "game/data/GameContext.h"
-#include "game/data/GameModels.h"
-#include "game/data/MonsterChooseModels.h"
-#include "game/data/ZubSave.h"
+#include "../game/data/DataTest.h"
+#include "game/gameplay/avatar/Monster.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/services/ads/AdsManager.h"
@@ -28,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,9 +109,19 @@ protected:
     }
     static std::string SavedRecord() { return engine::PlayerPrefs::GetString(ZubSave::Key); }
 
-    template <class T>
-    T* FindFirst() const {
-        return world->FindFirst<T>();
+    // The names of the active pupil variants, and of the lesson roots placed.
+    Lines ActiveVariants() const {
+        Lines names;
+        for (Monster* m : world->FindAll<Monster>()) names.push_back(m->gameObject().name());
+        return names;
+    }
+    Lines Lessons() const {
+        Lines names;
+        world->ForEachLive([&](engine::GameObject& o) {
+            if (!o.parent() && (o.name().starts_with("Lesson_") || o.name().starts_with("Level_"))) names.push_back(o.name());
+            return false;
+        });
+        return names;
     }
 
     engine::LogCapture log;
@@ -123,13 +135,7 @@ protected:
 private:
     void Launch() {
         ZubSave::Unload();
-        GameModels::CurrentLessonId = 0;
-        GameModels::CurrentMonsterIndex = 0;
-        GameModels::IsHerobrine = false;
-        MonsterChooseModels::SelectedMonsterId = -1;
-        MonsterChooseModels::SelectedMonsterLevelId = -1;
-        MonsterChooseModels::IsChooseMonsterMode = false;
-        GameContext::IsOpenSkin = false;
+        ResetSelection();
         GameManager::GameType = GameEnum::GameType::School;
         AdsManager::IsAdShowing = false;
         AdsCapping::IsCanShowInter = false;
@@ -144,6 +150,41 @@ private:
         sdks->InstallInto(*world);
         app::SaveEveryFrame(*world);
     }
+};
+
+// The shipped content copied to a folder of its own, where a test changes one scene or
+// resource; the game reads it from there while this lives.
+class ContentCopy {
+public:
+    ContentCopy() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ms-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::copy(MS_CONTENT_DIR, dir_, std::filesystem::copy_options::recursive);
+        engine::ContentRoot::Set(dir_);
+        engine::Resources::ClearCache();
+    }
+    ~ContentCopy() {
+        engine::ContentRoot::Set(MS_CONTENT_DIR);
+        engine::Resources::ClearCache();
+        std::filesystem::remove_all(dir_);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    // Replaces the first occurrence of a text in a content file.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(dir_ / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(dir_ / file, std::ios::trunc) << text;
+    }
+    void Remove(const std::string& file) { std::filesystem::remove(dir_ / file); }
+
+private:
+    std::filesystem::path dir_;
 };
 
 } // namespace play

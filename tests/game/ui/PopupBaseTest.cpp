@@ -21,6 +21,8 @@ struct TypeCase {
     int panelGoneAfter;    // frames after Hide
     int overlayGoneAfter;  // frames after Hide; -1 without an overlay
 };
+void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.name; }
+
 
 const TypeCase kTypes[] = {
     {"Scale", PopupTweenType::Scale, true, kTime, 2 * kTime},
