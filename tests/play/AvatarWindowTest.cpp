@@ -4,6 +4,7 @@
 
 #include "engine/frontend/Frontend.h"
 #include "engine/frontend/Png.h"
+#include "tests/engine/frontend/PixelCount.h"
 
 #include <filesystem>
 
@@ -11,14 +12,7 @@ namespace {
 
 using engine::RgbaImage;
 
-// How many pixels of a box (left, top, width, height; rows from the top) pass a test.
-template <class F>
-int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
-    int n = 0;
-    for (int y = box.y; y < box.y + box.w; ++y)
-        for (int x = box.x; x < box.x + box.z; ++x) n += test(glm::ivec3(glm::ivec4(image.At(x, y)))) ? 1 : 0;
-    return n;
-}
+using test::Count;
 
 bool Green(glm::ivec3 c) { return c.g > c.r + 40 && c.g > c.b + 40; }           // the creeper's body
 bool Grey(glm::ivec3 c) { return std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 16 && c.g > 60 && c.g < 200; }

@@ -20,6 +20,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/frontend/PixelCount.h"
 
 #include <SDL.h>
 #include <fstream>
@@ -49,14 +50,7 @@ testing::AssertionResult Near(const RgbaImage& image, Spot spot, glm::ivec3 want
                                        << got.g << ", " << got.b << "), not (" << want.r << ", " << want.g << ", " << want.b << ")";
 }
 
-// How many pixels of a box (left, top, width, height) pass a test.
-template <class F>
-int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
-    int n = 0;
-    for (int y = box.y; y < box.y + box.w; ++y)
-        for (int x = box.x; x < box.x + box.z; ++x) n += test(glm::ivec3(glm::ivec4(image.At(x, y)))) ? 1 : 0;
-    return n;
-}
+using test::Count;
 
 // Gives its object's walking character the player's input: movement from the keys and the
 // active device's left stick, look from the mouse, and Jump.
