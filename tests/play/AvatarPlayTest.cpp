@@ -147,6 +147,12 @@ TEST_F(AvatarPlay, TheLastHeartOpensTheRebornPopup) {
     }
     EXPECT_EQ(UI_Heart::Instance()->GetTotalHeart(), 0);
     EXPECT_TRUE(PopupReborn::Instance()->PopupBase->IsShow());
+    PopupReborn::Instance()->Hide();
+    Seconds(1);
+    Steve().Reborn();
+    Steve().Death();  // already at 0: stays at 0, the reborn popup again
+    EXPECT_EQ(UI_Heart::Instance()->GetTotalHeart(), 0);
+    EXPECT_TRUE(PopupReborn::Instance()->PopupBase->IsShow());
 }
 
 class Immunity : public AvatarPlay, public ::testing::WithParamInterface<int> {};

@@ -74,6 +74,18 @@ TEST_F(Settings, TheCameraViewDuringPlayRePlacesALivingPupilAtItsCheckpointAndHi
     EXPECT_TRUE(CameraButton()->activeSelf());
 }
 
+TEST_F(Settings, WithFirstPersonSavedTheFirstTapOnEitherArrowGoesToThirdPerson) {
+    for (const char* arrow : {"Settings.CameraView/Next", "Settings.CameraView/Prev"}) {
+        Relaunch();
+        Enter({.view = 1});
+        OpenSettings();
+        EXPECT_EQ(Label("Settings.CameraView/Value"), "FIRST PERSON");
+        Tap(arrow);
+        EXPECT_EQ(ZubSave::GetSettingCameraIndex(), 0) << arrow;
+        EXPECT_EQ(Steve().ViewType, GameEnum::ViewType::ThirdPerson) << arrow;
+    }
+}
+
 TEST_F(Settings, ASavedViewOtherThanZeroOrOneMeansFirstPersonInPlayToo) {
     Enter();
     ZubSave::SetCameraView(7);
@@ -167,8 +179,10 @@ TEST_F(Settings, TheMusicAndSoundKnobsFollowTheSavedSwitches) {
     EXPECT_EQ(knob("Settings.Sound"), glm::vec3(35, 0, 0));
     EXPECT_NE(Find("Settings.Sound/Switch/On"), nullptr);
 
+    const std::size_t voices = engine::AudioService::Of(*world).nullBackend()->heard().size();
     Tap("Settings.Music/Switch");
     EXPECT_TRUE(Quillon::SoundManager::IsMusicOn());
+    EXPECT_EQ(engine::AudioService::Of(*world).nullBackend()->heard().size(), voices) << "switching on starts no music";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("music", 0), 1);
     EXPECT_EQ(knob("Settings.Music"), glm::vec3(35, 0, 0));
     EXPECT_NE(Find("Settings.Music/Switch/On"), nullptr);
