@@ -7,7 +7,7 @@
 // frame it sets that rotation mode on the active variant's third-person character.
 class LessonManager : public Quillon::SingletonGame<LessonManager> {
 public:
-    engine::RotationMode RotationMode = engine::RotationMode::OrientToCameraView;
+    engine::RotationMode RotationMode = engine::RotationMode::None;  // authored per lesson
 
     void OnStart() override;
 };
