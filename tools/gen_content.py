@@ -391,8 +391,8 @@ def menu_scene():
         ],
     }
     objects = [
-        camera([0, 1.6, -4.5], [8, 0, 0]),
-        {"name": "Sky", "components": [{"type": "engine.Sky", "material": "sky_sunrise"}]},
+        camera([0, 2.4, -9], [8, 0, 0]),
+        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.55, 0.75, 0.95, 1]}]},
         box("SchoolYard", [0, -0.5, 4], [30, 1, 30], "ground"),
         {"name": "MenuManager", "components": [{"type": "MenuManager", "id": "menuManager"}]},
         sound_service(),

@@ -177,6 +177,13 @@ TEST_F(Menu, PlaysTheMenuMusicAndPutsTheBannerAtTheBottom) {
     const auto calls = sdks->mediation.log().Calls("SetBannerPosition");
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().args.back(), "bottom centre");
+    bool banner = false;
+    for (const engine::sdk::BoxView& box : sdks->screen().boxes())
+        if (box.kind == engine::sdk::BoxKind::Banner) {
+            banner = true;
+            EXPECT_EQ(box.position, engine::sdk::AdViewPosition::BottomCenter);
+        }
+    EXPECT_TRUE(banner);
 }
 
 TEST_F(Menu, ButtonsOfPopupsNotYetBuiltSaySoAndTheMenuGoesOn) {

@@ -11,9 +11,7 @@
 
 #include <string>
 
-namespace {
-void Load(std::string_view scene) { engine::World::Current()->LoadScene(std::string(scene)); }
-} // namespace
+void HerobrineContent::Load(std::string_view scene) { world().LoadScene(std::string(scene)); }
 
 bool HerobrineContent::IsCurrentPairPassed() {
     return MonsterModels::IsLessonPassed(GameModels::CurrentMonsterIndex, GameModels::CurrentLessonId);

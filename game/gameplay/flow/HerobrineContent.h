@@ -2,6 +2,8 @@
 
 #include "game/foundation/SingletonGame.h"
 
+#include <string_view>
+
 // The progression rules the score and died popups call when a lesson counts as passed.
 // Nothing is recorded in Herobrine mode, and a pair passed before gets no second record.
 // A pass is recorded for the pair under the saved progress pointer, which may differ from
@@ -19,4 +21,5 @@ public:
 
 private:
     static bool IsCurrentPairPassed();
+    void Load(std::string_view scene);
 };
