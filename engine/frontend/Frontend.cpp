@@ -87,7 +87,6 @@ void Frontend::PollEvents(World& world) {
             input.ReleaseAll();
             if (leftDown_) ui.PointerUp(kMousePointer, input.mousePosition());
             leftDown_ = false;
-            lookPad_.Release();
         }
         sdkModal_ = modal;
         return modal;
@@ -106,7 +105,6 @@ void Frontend::PollEvents(World& world) {
                 input.ReleaseAll();
                 if (leftDown_) ui.PointerUp(kMousePointer, input.mousePosition());
                 leftDown_ = false;
-                lookPad_.Release();
                 UpdatePause(world);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focusPaused_ = false;
@@ -129,7 +127,6 @@ void Frontend::PollEvents(World& world) {
         case SDL_MOUSEMOTION: {
             if (modal) break;
             const glm::vec2 at = toPixels(e.motion.x, e.motion.y);
-            lookPad_.Move(at - input.mousePosition());
             input.SetMousePosition(at);
             if (leftDown_) ui.PointerMove(kMousePointer, at);
             break;
@@ -148,9 +145,6 @@ void Frontend::PollEvents(World& world) {
             if (auto button = MouseButtonFromSdl(e.button.button)) input.SetMouseButton(*button, down);
             if (e.button.button == SDL_BUTTON_LEFT && down != leftDown_) {
                 leftDown_ = down;
-                // A press on no control looks around, as a finger on the free screen would.
-                if (down && !ui.Raycast(at)) lookPad_.Press();
-                if (!down) lookPad_.Release();
                 if (down) ui.PointerDown(kMousePointer, at);
                 else ui.PointerUp(kMousePointer, at);
             }
@@ -159,7 +153,6 @@ void Frontend::PollEvents(World& world) {
         default: break;
         }
     }
-    lookPad_.Feed(input.device());
 }
 
 void Frontend::Draw(World& world) {

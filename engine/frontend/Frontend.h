@@ -3,7 +3,6 @@
 #include "engine/core/Ticks.h"
 #include "engine/frontend/FramePacer.h"
 #include "engine/frontend/Window.h"
-#include "engine/input/LookPad.h"
 
 #include <functional>
 #include <memory>
@@ -103,7 +102,6 @@ private:
     bool focusPaused_ = false;
     bool handPaused_ = false;
     bool leftDown_ = false;
-    LookPad lookPad_;
 };
 
 } // namespace engine

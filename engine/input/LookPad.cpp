@@ -11,25 +11,24 @@ void LookPad::Press() {
     motion_ = glm::vec2(0.0f);
 }
 
-void LookPad::Move(glm::vec2 delta) {
-    if (dragging_ && std::isfinite(delta.x) && std::isfinite(delta.y)) motion_ += delta;
+void LookPad::Move(glm::vec2 delta, InputDevice& device) {
+    if (!dragging_ || !std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
+    motion_ += delta;
+    const float range = fullDeflectionPixels > 0.0f ? fullDeflectionPixels : 1.0f;
+    device.SetRightStick(motion_ / range);
+    fed_ = true;
 }
 
-void LookPad::Release() {
+void LookPad::Release(InputDevice& device) {
     dragging_ = false;
-    motion_ = glm::vec2(0.0f);
+    EndFrame(device);
 }
 
-void LookPad::Feed(InputDevice& device) {
-    if (dragging_) {
-        const float range = fullDeflectionPixels > 0.0f ? fullDeflectionPixels : 1.0f;
-        device.SetRightStick(motion_ / range);
-        motion_ = glm::vec2(0.0f);
-        fed_ = true;
-    } else if (fed_) {
-        device.SetRightStick(glm::vec2(0.0f));
-        fed_ = false;
-    }
+void LookPad::EndFrame(InputDevice& device) {
+    motion_ = glm::vec2(0.0f);
+    if (!fed_) return;
+    device.SetRightStick(glm::vec2(0.0f));
+    fed_ = false;
 }
 
 } // namespace engine

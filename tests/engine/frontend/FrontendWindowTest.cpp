@@ -304,12 +304,20 @@ TEST_F(FrontendWindow, DraggingTheOnScreenStickWithTheMouseWalksTheCharacter) {
     EXPECT_NEAR(walker.position().z - start.z, 1.0f, 0.1f);
 }
 
+// What the game reads of the right stick in each frame's update.
+class LookWatcher : public engine::Component {
+public:
+    glm::vec2 seen{0.0f};
+    void OnUpdate() override { seen = engine::Input::activeDevice()->rightStick; }
+};
+
 // The touch scheme from a desk: the movement keys set the left stick, and a drag that starts on
 // no interface element looks around with the right stick, its motion of each frame over 12
 // pixels; one that starts on the on-screen stick leaves the right stick alone.
 TEST_F(FrontendWindow, KeysAndAMouseDragOnNoControlWorkTheTouchSticks) {
     auto& input = engine::InputService::Of(world);
     auto& ui = world.Service<engine::UiService>();
+    auto& look = world.CreateObject("Look").AddComponent<LookWatcher>();
     Frames(1);
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_D);
     Frames(1);
@@ -322,21 +330,21 @@ TEST_F(FrontendWindow, KeysAndAMouseDragOnNoControlWorkTheTouchSticks) {
     PushMouse(SDL_MOUSEBUTTONDOWN, 900, 360);
     PushMouse(SDL_MOUSEMOTION, 906, 357);  // 6 right, 3 up
     Frames(1);
-    EXPECT_NEAR(input.device().rightStick.x, 0.5f, 1e-4f);
-    EXPECT_NEAR(input.device().rightStick.y, 0.25f, 1e-4f);
+    EXPECT_NEAR(look.seen.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(look.seen.y, 0.25f, 1e-4f);
     Frames(1);
-    EXPECT_EQ(input.device().rightStick, glm::vec2(0.0f)) << "a finger held still";
+    EXPECT_EQ(look.seen, glm::vec2(0.0f)) << "a finger held still";
     PushMouse(SDL_MOUSEMOTION, 960, 357);
     Frames(1);
-    EXPECT_EQ(input.device().rightStick, glm::vec2(1.0f, 0.0f)) << "a flick is full deflection";
+    EXPECT_EQ(look.seen, glm::vec2(1.0f, 0.0f)) << "a flick is full deflection";
     PushMouse(SDL_MOUSEBUTTONUP, 960, 357);
     Frames(1);
-    EXPECT_EQ(input.device().rightStick, glm::vec2(0.0f));
+    EXPECT_EQ(look.seen, glm::vec2(0.0f));
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 140, 590);  // on the on-screen stick
     PushMouse(SDL_MOUSEMOTION, 160, 560);
     Frames(1);
-    EXPECT_EQ(input.device().rightStick, glm::vec2(0.0f));
+    EXPECT_EQ(look.seen, glm::vec2(0.0f));
     EXPECT_GT(input.device().leftStick.y, 0.3f);
     PushMouse(SDL_MOUSEBUTTONUP, 160, 560);
     Frames(1);

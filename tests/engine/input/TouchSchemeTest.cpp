@@ -60,32 +60,29 @@ TEST_F(TouchScheme, BetweenKeyChangesTheLeftStickIsLeftToTheControls) {
     EXPECT_EQ(left(), glm::vec2(0.1f, 0.0f));
 }
 
-TEST_F(TouchScheme, ALookDragFeedsItsMotionPerFrameAndLetsGoOfTheStick) {
+TEST_F(TouchScheme, ALookDragFeedsItsMotionUntilTheFramesEndAndLetsGoOfTheStick) {
     LookPad pad;
     pad.fullDeflectionPixels = 10.0f;
-    pad.Move({50, 0});  // no drag yet
-    pad.Feed(input.device());
+    engine::InputDevice& device = input.device();
+    pad.Move({50, 0}, device);  // no drag yet
     EXPECT_EQ(right(), glm::vec2(0));
-    input.device().SetRightStick({0.2f, 0.2f});  // a script's value stands while no drag is on
-    pad.Feed(input.device());
+    device.SetRightStick({0.2f, 0.2f});  // a script's value stands while no drag is on
+    pad.EndFrame(device);
     EXPECT_EQ(right(), glm::vec2(0.2f, 0.2f));
 
     pad.Press();
-    pad.Move({3, 1});
-    pad.Move({2, -3});
-    pad.Feed(input.device());
+    pad.Move({3, 1}, device);
+    pad.Move({2, -3}, device);
     EXPECT_EQ(right(), glm::vec2(0.5f, -0.2f));
-    pad.Move({40, -40});  // a fast flick: full deflection, no more
-    pad.Feed(input.device());
-    EXPECT_EQ(right(), glm::vec2(1, -1));
-    pad.Feed(input.device());  // held still
+    pad.EndFrame(device);  // held still from here
     EXPECT_EQ(right(), glm::vec2(0));
-    pad.Move({4, 4});
-    pad.Feed(input.device());
-    pad.Release();
-    pad.Feed(input.device());
+    pad.Move({40, -40}, device);  // a fast flick: full deflection, no more
+    EXPECT_EQ(right(), glm::vec2(1, -1));
+    pad.Release(device);
     EXPECT_EQ(right(), glm::vec2(0));
     EXPECT_FALSE(pad.dragging());
+    pad.Move({4, 4}, device);
+    EXPECT_EQ(right(), glm::vec2(0));
 }
 
 } // namespace
