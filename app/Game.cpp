@@ -7,19 +7,31 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/frontend/FramePacer.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiDump.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 namespace app {
 
 namespace {
+std::string SecondsText(engine::Ticks ticks) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", engine::SecondsFromTicks(ticks));
+    return text;
+}
+
 // The start scene named by content/settings.json.
 std::string StartSceneFromSettings(std::string& error) {
     std::string scene = engine::Settings::GetString("startScene");
@@ -68,12 +80,30 @@ bool Game::Start() {
     return world_->LoadSceneNow(startScene_);
 }
 
-void Game::RunHeadless() {
+HeadlessPace HeadlessPace::RealTime() {
+    return {[] {
+                using namespace std::chrono;
+                return duration<double>(steady_clock::now().time_since_epoch()).count();
+            },
+            [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }};
+}
+
+void Game::RunHeadless(const HeadlessPace* pace) {
     engine::World& w = *world_;
     const engine::Ticks limit = options_.seconds ? engine::TicksFromSeconds(*options_.seconds) : -1;
+    engine::FramePacer pacer;
     while (!w.quitRequested() && (limit < 0 || w.time().unscaledTime < limit)) {
         int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
         Step(engine::TicksPerFrame(fps));
+        if (engine::PlayerInput::Of(w).pausedByHand() && (!script_ || script_->finished())) {
+            engine::Log::Warning("paused by F9 with no input left to resume the game; ending the run");
+            break;
+        }
+        if (pace) {
+            pacer.SetTargetFrameRate(fps);
+            const double wait = pacer.WaitAfterFrame(pace->now());
+            if (wait > 0.0) pace->wait(wait);
+        }
     }
 }
 
@@ -91,13 +121,22 @@ WindowRun Game::RunWindow() {
     run.fixedStep = !options_.screenshot.empty() || script_;
     run.step = [this](engine::Ticks realStep) { Step(realStep); };
     run.sdkScreen = &sdks_->screen();
-    return frontend->Run(*world_, run) == engine::FrontendResult::ScreenshotFailed ? WindowRun::ScreenshotFailed
-                                                                                   : WindowRun::Done;
+    switch (frontend->Run(*world_, run)) {
+    case engine::FrontendResult::ScreenshotWritten: return WindowRun::Done;
+    case engine::FrontendResult::ScreenshotFailed: return WindowRun::ScreenshotFailed;
+    case engine::FrontendResult::Quit:
+    case engine::FrontendResult::TimeUp: break;
+    }
+    if (options_.screenshot.empty()) return WindowRun::Done;
+    // Asked for a picture and ended without one: that is a failed run, not a finished one.
+    engine::Log::Error("no screenshot: the run ended at " + SecondsText(world_->time().unscaledTime) + " s, before --at " +
+                       SecondsText(engine::TicksFromSeconds(*options_.screenshotAt)) + " s");
+    return WindowRun::ScreenshotFailed;
 }
 
 void Game::Step(engine::Ticks realStep) {
     sdks_->Advance(realStep);
-    if (script_ && !world_->applicationPaused()) script_->ApplyDue(world_->time().unscaledTime + realStep);
+    if (script_) script_->Advance(realStep);
     world_->Step(realStep);
     DumpUiIfDue();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -12,6 +13,12 @@ std::optional<double> ParseSeconds(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
     return value;
+}
+
+std::string WholeSeconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
 }
 } // namespace
 
@@ -30,8 +37,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a number of seconds");
             if (!v) return false;
             out = ParseSeconds(*v);
-            if (!out) error = flag + ": \"" + *v + "\" is not a number of seconds";
-            return out.has_value();
+            if (!out) {
+                error = flag + ": \"" + *v + "\" is not a number of seconds";
+                return false;
+            }
+            // Far above any run, and below where game ticks would overflow into "no limit".
+            if (*out > kMaxSeconds) {
+                error = flag + ": " + *v + " seconds is more than the most a run can last (" + WholeSeconds(kMaxSeconds) + ")";
+                out.reset();
+                return false;
+            }
+            return true;
         };
         auto text = [&](std::string& out, const char* what) {
             const std::string* v = value(what);

@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The longest --seconds or --at a run takes: about 115 days.
+inline constexpr double kMaxSeconds = 1e7;
+
 struct Options {
     bool headless = false;
     std::string dataDir;       // empty: the user's data directory

@@ -16,11 +16,15 @@ class GameObject;
 
 namespace engine::sdk {
 
-// One loaded app-open ad, owned by whoever loaded it. It shows at most once.
-class AppOpenAd {
+// One loaded full-screen ad of the mobile ads SDK (an app-open or an interstitial ad), owned by
+// whoever loaded it. It shows at most once.
+class FullScreenAd {
 public:
-    virtual ~AppOpenAd() = default;
+    virtual ~FullScreenAd() = default;
     virtual const std::string& adUnitId() const = 0;
+    // How the network describes the fill (its response id and the filling network), for logs;
+    // never the ad unit id.
+    virtual std::string responseInfo() const = 0;
     // False once shown or destroyed, or when the network refuses to show it.
     virtual bool CanShow() const = 0;
     // Reports `opened` (the application pauses) and later `closed`, or `failedToOpen`.
@@ -28,13 +32,22 @@ public:
     // After this the ad reports nothing more.
     virtual void Destroy() = 0;
 
-    Signal<> opened{"appOpen.opened"};
-    Signal<const AdError&> failedToOpen{"appOpen.failedToOpen"};
-    Signal<> closed{"appOpen.closed"};
-    Signal<> clicked{"appOpen.clicked"};
-    Signal<> impression{"appOpen.impression"};
-    Signal<const AdValue&> paid{"appOpen.paid"};
+    Signal<> opened;
+    Signal<const AdError&> failedToOpen;
+    Signal<> closed;
+    Signal<> clicked;
+    Signal<> impression;
+    Signal<const AdValue&> paid;
+
+protected:
+    // `format` names the reports: "appOpen" gives "appOpen.opened", ...
+    explicit FullScreenAd(const std::string& format)
+        : opened(format + ".opened"), failedToOpen(format + ".failedToOpen"), closed(format + ".closed"),
+          clicked(format + ".clicked"), impression(format + ".impression"), paid(format + ".paid") {}
 };
+
+using AppOpenAd = FullScreenAd;
+using InterstitialAd = FullScreenAd;
 
 enum class NativeAsset { Icon, Headline, Body, CallToAction, Advertiser, AdChoicesLogo };
 
@@ -75,11 +88,12 @@ public:
     Signal<> impression{"native.impression"};
 };
 
-// The mobile ads SDK: app-open ads, native ads and its consent module. One for the whole run.
+// The mobile ads SDK: app-open, interstitial and native ads and its consent module. One for the whole run.
 // Every report and callback arrives on the main thread, never inside the call that caused it.
 class MobileAdsSdk {
 public:
     using AppOpenLoaded = std::function<void(std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error)>;
+    using InterstitialLoaded = std::function<void(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error)>;
 
     virtual ~MobileAdsSdk() = default;
 
@@ -87,6 +101,8 @@ public:
     virtual Subscription Initialize(std::function<void()> done) = 0;
     // Exactly one of the ad and the error is set.
     virtual Subscription LoadAppOpenAd(const std::string& adUnitId, AppOpenLoaded done) = 0;
+    // Exactly one of the ad and the error is set.
+    virtual Subscription LoadInterstitialAd(const std::string& adUnitId, InterstitialLoaded done) = 0;
     virtual std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) = 0;
     virtual ConsentModule& consent() = 0;
 };

@@ -24,25 +24,42 @@ std::string AssetName(NativeAsset asset) {
 
 // ---------------------------------------------------------------- the handed-out objects
 
-class SimulatedMobileAds::AppOpenAdImpl final : public AppOpenAd, public std::enable_shared_from_this<AppOpenAdImpl> {
+// How the record and the screen name one full-screen format.
+struct SimulatedMobileAds::FullScreenFormat {
+    std::string call;    // "AppOpenAd": calls are "AppOpenAd.Show", ...
+    std::string report;  // "appOpen": reports are "appOpen.loaded", ...
+    std::string load;    // the SDK call that loads one
+    CardKind card;
+    std::string title;
+};
+
+class SimulatedMobileAds::FullScreenAdImpl final : public FullScreenAd,
+                                                   public std::enable_shared_from_this<FullScreenAdImpl> {
 public:
-    AppOpenAdImpl(SimulatedMobileAds& sim, std::string adUnitId, AdUnitScript script)
-        : sim_(sim), alive_(sim.lifetime()), adUnitId_(std::move(adUnitId)), script_(std::move(script)) {}
+    FullScreenAdImpl(SimulatedMobileAds& sim, const FullScreenFormat& format, std::string adUnitId, AdUnitScript script,
+                     int response)
+        : FullScreenAd(format.report), sim_(sim), alive_(sim.lifetime()), format_(format), adUnitId_(std::move(adUnitId)),
+          script_(std::move(script)), response_(response) {}
 
     const std::string& adUnitId() const override { return adUnitId_; }
+    std::string responseInfo() const override {
+        return "ResponseId: sim-" + std::to_string(response_) + ", Network: " + script_.networkName;
+    }
     bool CanShow() const override { return !alive_.expired() && !destroyed_ && !used_ && script_.canShow; }
     void Show() override {
-        if (!alive_.expired()) sim_.ShowAppOpen(shared_from_this());
+        if (!alive_.expired()) sim_.ShowFullScreen(shared_from_this());
     }
     void Destroy() override {
-        if (!alive_.expired()) sim_.Call("AppOpenAd.Destroy", {adUnitId_});
+        if (!alive_.expired()) sim_.Call(format_.call + ".Destroy", {adUnitId_});
         destroyed_ = true;
     }
 
     SimulatedMobileAds& sim_;
     std::weak_ptr<char> alive_;
+    const FullScreenFormat& format_;
     std::string adUnitId_;
     AdUnitScript script_;
+    int response_;
     bool destroyed_ = false;
     bool used_ = false;
 };
@@ -139,43 +156,58 @@ Subscription SimulatedMobileAds::Initialize(std::function<void()> done) {
     return std::move(subscription);
 }
 
-// ---------------------------------------------------------------- app-open ads
+// ---------------------------------------------------------------- app-open and interstitial ads
 
 Subscription SimulatedMobileAds::LoadAppOpenAd(const std::string& adUnitId, AppOpenLoaded done) {
-    Call("LoadAppOpenAd", {adUnitId});
-    auto [reply, subscription] = Reply<std::shared_ptr<AppOpenAd>, std::optional<AdError>>::Bind(std::move(done));
+    static const FullScreenFormat appOpen{"AppOpenAd", "appOpen", "LoadAppOpenAd", CardKind::AppOpen, "App-open ad"};
+    return LoadFullScreen(appOpen, adUnitId, std::move(done));
+}
+
+Subscription SimulatedMobileAds::LoadInterstitialAd(const std::string& adUnitId, InterstitialLoaded done) {
+    static const FullScreenFormat interstitial{"InterstitialAd", "interstitialAd", "LoadInterstitialAd",
+                                               CardKind::Interstitial, "Interstitial ad"};
+    return LoadFullScreen(interstitial, adUnitId, std::move(done));
+}
+
+Subscription SimulatedMobileAds::LoadFullScreen(const FullScreenFormat& format, const std::string& adUnitId,
+                                                std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)> done) {
+    Call(format.load, {adUnitId});
+    auto [reply, subscription] = Reply<std::shared_ptr<FullScreenAd>, std::optional<AdError>>::Bind(std::move(done));
     const AdUnitScript script = units_.Get(adUnitId);
-    After(script.loadDelay, [this, adUnitId, script, reply = std::move(reply)] {
+    After(script.loadDelay, [this, &format, adUnitId, script, reply = std::move(reply)] {
         if (!script.fill) {
             AdError error = script.noFillError;
-            Deliver(script.reportsFromWorker, "appOpen.loadFailed", {adUnitId, error.message},
-                    [reply, error] { reply("appOpen.loadFailed", nullptr, error); });
+            Deliver(script.reportsFromWorker, format.report + ".loadFailed", {adUnitId, error.message},
+                    [reply, error, &format] { reply(format.report + ".loadFailed", nullptr, error); });
             return;
         }
-        auto ad = std::make_shared<AppOpenAdImpl>(*this, adUnitId, script);
-        Deliver(script.reportsFromWorker, "appOpen.loaded", {adUnitId},
-                [reply, ad] { reply("appOpen.loaded", ad, std::nullopt); });
+        auto ad = std::make_shared<FullScreenAdImpl>(*this, format, adUnitId, script, ++responses_);
+        Deliver(script.reportsFromWorker, format.report + ".loaded", {adUnitId},
+                [reply, ad, &format] { reply(format.report + ".loaded", ad, std::nullopt); });
     });
     return std::move(subscription);
 }
 
-void SimulatedMobileAds::ShowAppOpen(const std::shared_ptr<AppOpenAdImpl>& ad) {
-    Call("AppOpenAd.Show", {ad->adUnitId()});
-    std::weak_ptr<AppOpenAdImpl> weak = ad;
+void SimulatedMobileAds::ShowFullScreen(const std::shared_ptr<FullScreenAdImpl>& ad) {
+    const FullScreenFormat& format = ad->format_;
+    Call(format.call + ".Show", {ad->adUnitId()});
+    std::weak_ptr<FullScreenAdImpl> weak = ad;
     if (ad->destroyed_ || ad->used_ || !ad->script_.canShow) {
         AdError error{AdError::kNotReady, ad->used_ ? "The ad was already shown" : "The ad cannot be shown"};
-        Report(0, ad->script_.reportsFromWorker, "appOpen.failedToOpen", {ad->adUnitId(), error.message}, [weak, error] {
-            if (auto a = weak.lock(); a && !a->destroyed_) a->failedToOpen.Raise(error);
-        });
+        Report(0, ad->script_.reportsFromWorker, format.report + ".failedToOpen", {ad->adUnitId(), error.message},
+               [weak, error] {
+                   if (auto a = weak.lock(); a && !a->destroyed_) a->failedToOpen.Raise(error);
+               });
         return;
     }
     ad->used_ = true;
-    After(0, [this, weak, script = ad->script_] { PresentAppOpen(weak, script); });
+    After(0, [this, weak, script = ad->script_] { PresentFullScreen(weak, script); });
 }
 
-void SimulatedMobileAds::PresentAppOpen(const std::weak_ptr<AppOpenAdImpl>& weak, const AdUnitScript& script) {
+void SimulatedMobileAds::PresentFullScreen(const std::weak_ptr<FullScreenAdImpl>& weak, const AdUnitScript& script) {
     auto ad = weak.lock();
     if (!ad) return;
+    const FullScreenFormat& format = ad->format_;
     const std::string unit = ad->adUnitId();
     const bool worker = script.reportsFromWorker;
     // Reports of a destroyed ad are dropped; the application's pause is undone all the same.
@@ -185,8 +217,8 @@ void SimulatedMobileAds::PresentAppOpen(const std::weak_ptr<AppOpenAdImpl>& weak
         };
     };
     auto failed = [&](const AdError& error) {
-        Deliver(worker, "appOpen.failedToOpen", {unit, error.message},
-                raise([error](AppOpenAdImpl& a) { a.failedToOpen.Raise(error); }));
+        Deliver(worker, format.report + ".failedToOpen", {unit, error.message},
+                raise([error](FullScreenAdImpl& a) { a.failedToOpen.Raise(error); }));
     };
     if (!script.displays) {
         failed(script.displayError);
@@ -194,25 +226,25 @@ void SimulatedMobileAds::PresentAppOpen(const std::weak_ptr<AppOpenAdImpl>& weak
     }
     const bool pause = script.pausesApplication;
     SimulatedScreen::CardHandlers handlers;
-    handlers.closed = Guarded([this, unit, worker, pause, closed = raise([](AppOpenAdImpl& a) { a.closed.Raise(); })] {
-        Deliver(worker, "appOpen.closed", {unit}, [this, pause, closed] {
+    handlers.closed = Guarded([this, &format, unit, worker, pause, closed = raise([](FullScreenAdImpl& a) { a.closed.Raise(); })] {
+        Deliver(worker, format.report + ".closed", {unit}, [this, pause, closed] {
             if (pause) context().SetApplicationPaused(false);
             closed();
         });
     });
-    if (!screen().ShowCard(CardKind::AppOpen, "App-open ad", script.networkName, std::move(handlers))) {
+    if (!screen().ShowCard(format.card, format.title, script.networkName, std::move(handlers))) {
         failed({AdError::kAlreadyShowing, "Another ad is on screen"});
         return;
     }
-    auto opened = raise([](AppOpenAdImpl& a) { a.opened.Raise(); });
-    Deliver(worker, "appOpen.opened", {unit}, [this, pause, opened] {
+    auto opened = raise([](FullScreenAdImpl& a) { a.opened.Raise(); });
+    Deliver(worker, format.report + ".opened", {unit}, [this, pause, opened] {
         if (pause) context().SetApplicationPaused(true);
         opened();
     });
-    Deliver(worker, "appOpen.impression", {unit}, raise([](AppOpenAdImpl& a) { a.impression.Raise(); }));
+    Deliver(worker, format.report + ".impression", {unit}, raise([](FullScreenAdImpl& a) { a.impression.Raise(); }));
     AdValue value{static_cast<std::int64_t>(std::llround(script.revenue * 1e6)), "USD"};
-    Deliver(worker, "appOpen.paid", {unit, ArgText(value.valueMicros)},
-            raise([value](AppOpenAdImpl& a) { a.paid.Raise(value); }));
+    Deliver(worker, format.report + ".paid", {unit, ArgText(value.valueMicros)},
+            raise([value](FullScreenAdImpl& a) { a.paid.Raise(value); }));
 }
 
 // ---------------------------------------------------------------- native ads

@@ -10,9 +10,10 @@
 namespace engine::sdk {
 
 // The mobile ads SDK, simulated, with its consent module. Units are scripted like the mediation
-// SDK's (AdUnitScript): fill, load delay, whether a loaded app-open ad can show and displays,
-// pausing, the native ad's content, worker-thread reports. A shown app-open ad is a card on the
-// shared screen. Loads do not wait for initialisation.
+// SDK's (AdUnitScript): fill, load delay, whether a loaded app-open or interstitial ad can show
+// and displays, pausing, revenue, the native ad's content, worker-thread reports. A shown
+// app-open or interstitial ad is a card on the shared screen and pays its revenue when it opens.
+// Loads do not wait for initialisation.
 class SimulatedMobileAds final : public MobileAdsSdk, public SimulationBase {
 public:
     using Script = AdSdkStartScript;
@@ -21,6 +22,7 @@ public:
 
     Subscription Initialize(std::function<void()> done) override;
     Subscription LoadAppOpenAd(const std::string& adUnitId, AppOpenLoaded done) override;
+    Subscription LoadInterstitialAd(const std::string& adUnitId, InterstitialLoaded done) override;
     std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
     ConsentModule& consent() override { return consent_; }
 
@@ -38,18 +40,22 @@ public:
     bool ClickNativeAsset(const GameObject& object);
 
 private:
-    class AppOpenAdImpl;
+    struct FullScreenFormat;
+    class FullScreenAdImpl;
     class NativeAdImpl;
     class NativeAdLoaderImpl;
 
-    void ShowAppOpen(const std::shared_ptr<AppOpenAdImpl>& ad);
-    void PresentAppOpen(const std::weak_ptr<AppOpenAdImpl>& ad, const AdUnitScript& script);
+    Subscription LoadFullScreen(const FullScreenFormat& format, const std::string& adUnitId,
+                                std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)> done);
+    void ShowFullScreen(const std::shared_ptr<FullScreenAdImpl>& ad);
+    void PresentFullScreen(const std::weak_ptr<FullScreenAdImpl>& ad, const AdUnitScript& script);
     void LoadNative(const std::shared_ptr<NativeAdLoaderImpl>& loader);
 
     Script script_;
     AdUnitScripts units_;
     SimulatedConsent consent_;
     bool initialized_ = false;
+    int responses_ = 0;  // fills so far, for their response ids
     std::vector<std::weak_ptr<NativeAdImpl>> natives_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/input/InputService.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlayerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -199,7 +200,14 @@ void UiService::PointerMove(int pointer, glm::vec2 position) {
     Send<DragHandler>(drag, "OnDrag", [&](DragHandler& h) { h.OnDrag(e); });
 }
 
-void UiService::PointerUp(int pointer, glm::vec2 position) {
+void UiService::PointerUp(int pointer, glm::vec2 position) { Release(pointer, position, true); }
+
+void UiService::PointerCancel(int pointer) {
+    auto it = pointers_.find(pointer);
+    if (it != pointers_.end()) Release(pointer, it->second.position, false);
+}
+
+void UiService::Release(int pointer, glm::vec2 position, bool mayClick) {
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
     PointerState state = it->second;
@@ -216,7 +224,7 @@ void UiService::PointerUp(int pointer, glm::vec2 position) {
     }
     PointerEvent e = EventFor(pointer, state, delta);
     Send<PointerUpHandler>(state.down.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-    if (state.clickable && state.click && FindHandler<PointerClickHandler>(Raycast(position)) == state.click.Get())
+    if (mayClick && state.clickable && state.click && FindHandler<PointerClickHandler>(Raycast(position)) == state.click.Get())
         Send<PointerClickHandler>(state.click.Get(), "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     if (state.dragging)
         Send<EndDragHandler>(state.drag.Get(), "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(e); });
@@ -301,6 +309,24 @@ PointerResult UiService::Release(std::string_view objectName) {
 }
 
 void UiService::InstallScriptActions() {
+    InputScriptPlayer::Route route;
+    route.event = [](World& world, const InputAction& action) {
+        PlayerInput& player = PlayerInput::Of(world);
+        switch (action.kind) {
+        case InputAction::Kind::Key: player.OnKey(action.key, action.down); break;
+        case InputAction::Kind::MouseMove: player.OnMouseMove(action.value); break;
+        case InputAction::Kind::MouseButton:
+            // A button goes down where the pointer was last moved to, as a real one does.
+            player.OnMouseButton(action.button, action.down, player.pointerPosition());
+            break;
+        default: break;
+        }
+    };
+    route.canEndPause = [](World& world) {
+        const PlayerInput* player = world.FindService<PlayerInput>();
+        return player && player->CanEndPause();
+    };
+    InputScriptPlayer::SetRoute(std::move(route));
     InputScriptPlayer::SetObjectHandler([](World& world, PointerAction action, std::string_view name) {
         UiService& ui = world.Service<UiService>();
         PointerResult result = action == PointerAction::Click   ? ui.Click(name)

@@ -55,6 +55,9 @@ public:
     void PointerDown(int pointer, glm::vec2 position);
     void PointerMove(int pointer, glm::vec2 position);
     void PointerUp(int pointer, glm::vec2 position);
+    // Lets go of a pointer without a click, where it last was (the window lost the focus, a
+    // card came up): what it pressed hears the up and its drag ends.
+    void PointerCancel(int pointer);
     bool IsPointerDown(int pointer) const { return pointers_.count(pointer) != 0; }
     // A press and release at one place.
     void Tap(glm::vec2 position, int pointer = 0);
@@ -115,6 +118,7 @@ private:
         glm::vec2 pending{0.0f}; // drag since the last pass
     };
 
+    void Release(int pointer, glm::vec2 position, bool mayClick);
     PointerEvent EventFor(int pointer, const PointerState& state, glm::vec2 delta) const;
     // The first active object of that name, or why there is none.
     GameObject* FindActive(std::string_view name, PointerResult& result) const;

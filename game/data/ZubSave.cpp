@@ -1,6 +1,10 @@
 #include "game/data/ZubSave.h"
 
+#include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/AnimalModels.h"
@@ -25,6 +29,73 @@ constexpr std::string_view kFirstLoginKey = "first_login";
 
 std::string Prefixed(std::string_view line) { return std::string(ZubSave::Key) + ": " + std::string(line); }
 
+template <class T>
+struct OptionalRecord : std::false_type {};
+template <JsonRecord T>
+struct OptionalRecord<std::optional<T>> : std::true_type {};
+template <class T>
+struct OptionalList : std::false_type {};
+template <class T>
+struct OptionalList<std::optional<std::vector<T>>> : std::true_type {};
+
+// Walks the stored text beside the record read from it: a sub-record stored as anything but a
+// record or null, or a saved list stored as anything but a list or null, is taken from the same
+// place of the clean backup, or else left empty. Sub-records that were read are walked in turn,
+// so only the damaged part is replaced; damaged rows of a list are dropped row by row.
+template <JsonRecord T>
+void MendSubRecords(const json_detail::Dom& stored, T& record, const T* backup, const std::string& path) {
+    std::apply(
+        [&](const auto&... field) {
+            auto mend = [&](const auto& f) {
+                auto& member = record.*f.member;
+                using Member = std::remove_cvref_t<decltype(member)>;
+                constexpr bool isRecord = OptionalRecord<Member>::value;
+                if constexpr (isRecord || OptionalList<Member>::value) {
+                    auto found = stored.find(f.name);
+                    if (found == stored.end() || found->is_null()) return;
+                    const std::string where = path + std::string(f.name);
+                    const auto* kept = backup && (backup->*f.member) ? &*(backup->*f.member) : nullptr;
+                    if (isRecord ? !found->is_object() : !found->is_array()) {
+                        if (kept) member = *kept;
+                        else member.reset();
+                        engine::Log::Error(Prefixed(where + (kept ? ": taken from " + std::string(ZubSave::BackupKey)
+                                                                  : ": made empty, as no clean backup holds it")));
+                        return;
+                    }
+                    if constexpr (isRecord)
+                        if (member) MendSubRecords(*found, *member, kept, where + ".");
+                }
+            };
+            (mend(field), ...);
+        },
+        T::JsonFields());
+}
+
+// The parts of a record read with warnings that are mended beyond keeping their defaults.
+void MendDamaged(std::string_view text, ZubConfig& record) {
+    json_detail::Dom stored;
+    std::string error;
+    if (!json_detail::ParseBounded(text, JsonUtils::MaxReadDepth, stored, error) || !stored.is_object()) return;
+    // A stored record exists only once the set-up saved it, so a damaged flag means done:
+    // running the set-up again would overwrite the skin, the charges and the settings.
+    auto flag = [&](std::string_view name, bool& value) {
+        auto found = stored.find(name);
+        if (found == stored.end() || found->is_boolean()) return;
+        value = true;
+        engine::Log::Error(Prefixed(std::string(name) + " is not true or false; its step is counted as done"));
+    };
+    flag("IsFirst", record.IsFirst);
+    flag("IsSecond", record.IsSecond);
+
+    std::optional<ZubConfig> backup;
+    const std::string backupText = PlayerPrefs::GetString(ZubSave::BackupKey);
+    if (!backupText.empty() && backupText != text) {
+        auto read = JsonUtils::ParserDataFromJsonString<ZubConfig>(backupText);
+        if (read.Clean()) backup = std::move(read.record);
+    }
+    MendSubRecords(stored, record, backup ? &*backup : nullptr, "");
+}
+
 } // namespace
 
 std::optional<ZubConfig> ZubSave::config_;
@@ -48,6 +119,7 @@ void ZubSave::LoadZubConfig() {
             if (result.warnings.empty()) {
                 if (PlayerPrefs::GetString(BackupKey) != text) PlayerPrefs::SetString(BackupKey, text);
             } else {
+                MendDamaged(text, *result.record);
                 PlayerPrefs::SetString(CorruptKey, text);
                 engine::Log::Error(Prefixed("some stored values could not be read and keep their defaults; the stored text is kept in " +
                                         std::string(CorruptKey)));

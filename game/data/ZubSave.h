@@ -11,7 +11,10 @@
 // A stored text that cannot be read is never thrown away: it is copied to
 // "zubConfig_corrupt" first, then the last text that loaded cleanly ("zubConfig_backup",
 // refreshed at every clean load) is restored, or else a fresh record is made. A text that
-// loads only after dropping values is kept in "zubConfig_corrupt" too.
+// loads only after dropping values is kept in "zubConfig_corrupt" too, and costs no more than
+// the damaged values: an `IsFirst` or `IsSecond` that is not true or false counts its step as
+// done (only a set-up record is ever stored), and a sub-record or saved list of the wrong type
+// is taken from the clean backup, else made empty.
 class ZubSave {
 public:
     static constexpr std::string_view Key = "zubConfig";

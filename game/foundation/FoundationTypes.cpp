@@ -8,6 +8,7 @@
 #include "game/foundation/GPSManager.h"
 #include "game/foundation/HTTPClientMain.h"
 #include "game/foundation/RotateItem.h"
+#include "game/foundation/RoutineUtils.h"
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/SpawnPool.h"
 #include "game/foundation/TabButton.h"
@@ -27,6 +28,8 @@ void RegisterFoundationTypes() {
         .Field("speed", &RotateItem::speed)
         .Operation("Play", static_cast<void (RotateItem::*)()>(&RotateItem::Play))
         .Operation("Stop", &RotateItem::Stop);
+
+    RegisterComponent<RoutineUtils>("RoutineUtils");
 
     RegisterComponent<Quillon::SoundManager>("Quillon.SoundManager")
         .Field("volume", &Quillon::SoundManager::volume)

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/ads/AdNativeManager.h"
 #include "game/services/ads/AdsAppOpenAds.h"
+#include "game/services/ads/AdsBackFill.h"
 #include "game/services/ads/AdsBackFillNetwork.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/services/ads/AdsFadeIn.h"
@@ -55,7 +56,7 @@ void RegisterServicesTypes() {
     RegisterComponent<AdsFadeIn>("AdsFadeIn").Field("Fade", &AdsFadeIn::Fade);
     RegisterComponent<AdsAppOpenAds>("AdsAppOpenAds")
         .Operation("PreloadAd", &AdsAppOpenAds::PreloadAd)
-        .Operation("ShowSwitchOpenAds", &AdsAppOpenAds::ShowSwitchOpenAds)
+        .Operation("ShowSwitchOpenAds", static_cast<void (AdsAppOpenAds::*)()>(&AdsAppOpenAds::ShowSwitchOpenAds))
         .Operation("FinishShowingAd", &AdsAppOpenAds::FinishShowingAd);
     RegisterComponent<RemoteServicesExecute>("RemoteServicesExecute")
         .Operation("FetchDataAsync", &RemoteServicesExecute::FetchDataAsync)
@@ -65,6 +66,10 @@ void RegisterServicesTypes() {
         .Operation("StartLoadConsent", &AdsConsent::StartLoadConsent);
     RegisterComponent<AttributionManager>("AttributionManager").Field("IOSAppID", &AttributionManager::IOSAppID);
 
+    RegisterComponent<AdsBackFill>("AdsBackFill")
+        .Field("IsOff", &AdsBackFill::IsOff)
+        .Operation("Init", &AdsBackFill::Init)
+        .Operation("ShowAd", &AdsBackFill::ShowAd);
     RegisterComponent<AdsBackFillNetwork>("AdsBackFillNetwork").Field("IsOff", &AdsBackFillNetwork::IsOff);
     RegisterComponent<AdsInterContent>("AdsInterContent");
     RegisterComponent<AdsShow>("AdsShow")

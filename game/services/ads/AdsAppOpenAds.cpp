@@ -149,21 +149,25 @@ void AdsAppOpenAds::FinishShowingAd() {
 
 void AdsAppOpenAds::OnApplicationPause(bool paused) {
     if (paused || world().activeSceneName() == Constants::SplashScene || !isActiveAndEnabled()) return;
-    // Routines of earlier resumes go on.
-    StartRoutine("CoSwitchApp", CoSwitchApp());
+    // Routines of earlier resumes go on. The flag is read now: a native end card that stops game
+    // time holds the wait while the native manager's real-time reset clears the flag.
+    StartRoutine("CoSwitchApp", CoSwitchApp(AdsManager::IsAdShowing));
 }
 
-engine::Routine AdsAppOpenAds::CoSwitchApp() {
+engine::Routine AdsAppOpenAds::CoSwitchApp(bool adWasShowing) {
     co_await engine::WaitSeconds(0.2);
-    ShowSwitchOpenAds();
+    ShowSwitchOpenAds(adWasShowing);
 }
 
-void AdsAppOpenAds::ShowSwitchOpenAds() {
+void AdsAppOpenAds::ShowSwitchOpenAds() { ShowSwitchOpenAds(false); }
+
+void AdsAppOpenAds::ShowSwitchOpenAds(bool adWasShowing) {
     ServicesDebug::Line(std::string("Ad open is showing: ") + TrueFalse(AdsManager::IsAdShowing), DebugScreen::white);
     if (AdsManager::IsAdShowing) {
         StartRoutine("CoReset", CoReset());
         return;
     }
+    if (adWasShowing) return;  // the return from a mediation ad, its flag cleared while we waited
     if (NativeAdFullHandler* endCard = NativeAdFullManager::FindEndCardHandler(); endCard && endCard->IsNativeAdOpening())
         return;
     if (!IsAdAvailable()) {

@@ -14,7 +14,8 @@
 // when the player returns to the game in any scene but the splash. Holds at most one loaded ad,
 // available for 4 hours of wall-clock time after it loaded; two shows are kept apart by
 // `cappingTime` seconds of wall-clock time after a close. Yields to mediation ads and to
-// full-screen native cards.
+// full-screen native cards: a resume that finds a mediation ad showing, when the notice arrives or
+// after the wait, shows nothing.
 class AdsAppOpenAds : public Quillon::SingletonGame<AdsAppOpenAds> {
 public:
     AdsAppOpenAds();
@@ -44,12 +45,14 @@ public:
     void CleanUp();
     void RegisterCallbacks(engine::sdk::AppOpenAd& ad);
     void ShowSwitchOpenAds();
-    engine::Routine CoSwitchApp();
+    // `adWasShowing`: AdsManager::IsAdShowing when the resume notice arrived.
+    engine::Routine CoSwitchApp(bool adWasShowing);
     engine::Routine CoReset();
     void FinishShowingAd();
 
 private:
     void OnLoaded(std::shared_ptr<engine::sdk::AppOpenAd> ad, std::optional<engine::sdk::AdError> error);
+    void ShowSwitchOpenAds(bool adWasShowing);
     void OnShowEnded(bool closed, std::string error, std::function<void()> onAdFailed, std::function<void()> onAdClosed);
 
     engine::sdk::Subscription load_;

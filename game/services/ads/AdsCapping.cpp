@@ -6,7 +6,9 @@
 AdsCapping::AdsCapping() : Time(ServicesSettings::InterstitialCappingSeconds()) {}
 
 void AdsCapping::OnStart() {
-    IsCanShowInter = true;
+    // One made on demand by a shown interstitial starts with its own capping running: the gate
+    // stays closed until that ends.
+    if (!IsRunning("CappingRoutine")) IsCanShowInter = true;
     if (IsRemote) {
         // The handler holds a handle, so it is harmless once this component is gone.
         RemoteServicesExecute::Instance()->OnTimeCappingInter.Add([self = engine::Ref<AdsCapping>(this)](int seconds) {

@@ -12,7 +12,8 @@ public:
     int Time = 0;            // from the settings' interstitial capping seconds
     bool IsIgnore = false;   // a shown interstitial never closes the gate
     bool IsRemote = false;   // Time follows the remote-configuration component's capping event
-    // Closed when the program starts; the first AdsCapping of a scene opens it.
+    // Closed when the program starts; the first AdsCapping of a scene opens it at its first
+    // frame, unless it was made to close it.
     static inline bool IsCanShowInter = false;
 
     void OnStart() override;

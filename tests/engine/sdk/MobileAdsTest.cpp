@@ -9,6 +9,7 @@ using test::Lines;
 using test::TicksFromSeconds;
 
 const std::string kAppOpen = "app-open-unit";
+const std::string kInterstitial = "back-fill-interstitial-unit";
 const std::string kNative = "native-unit";
 
 class MobileAds : public test::SdkTest {
@@ -18,19 +19,7 @@ protected:
         settings.cardCountdown = TicksFromSeconds(1);
     }
 
-    // Loads an app-open ad and runs a frame for the answer.
-    std::shared_ptr<AppOpenAd> LoadAppOpen() {
-        std::shared_ptr<AppOpenAd> loaded;
-        subscriptions.push_back(Ask([&] {
-            return ads.LoadAppOpenAd(kAppOpen, [this, &loaded](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
-                Hear(ad ? "loaded" : "load failed: " + error->message);
-                loaded = std::move(ad);
-            });
-        }));
-        Frame();
-        return loaded;
-    }
-    void Listen(AppOpenAd& ad) {
+    void Listen(FullScreenAd& ad) {
         subscriptions.push_back(ad.opened.Subscribe([this] { Hear("opened"); }));
         subscriptions.push_back(ad.closed.Subscribe([this] { Hear("closed"); }));
         subscriptions.push_back(ad.failedToOpen.Subscribe([this](const AdError& e) { Hear("failed: " + e.message); }));
@@ -64,9 +53,41 @@ TEST_F(MobileAds, InitialisationAnswersEachCallAfterItsDelayUnlessWithdrawn) {
     EXPECT_TRUE(ads.isInitialized());
 }
 
-TEST_F(MobileAds, AppOpenAdShowsOnceAsAPausingCardAndClosesOnThePress) {
-    ads.unit(kAppOpen).revenue = 0.004;
-    auto ad = LoadAppOpen();
+// ---------------------------------------------------------------- app-open and interstitial ads
+
+// The two full-screen formats of the mobile ads SDK share their scripting and their reports.
+struct FullScreenCase {
+    const char* name;
+    std::string unit;
+    CardKind card;
+    std::string call;    // the record's name for the ad's calls
+    std::string report;  // and for its reports
+    bool interstitial;
+};
+
+class MobileFullScreen : public MobileAds, public ::testing::WithParamInterface<FullScreenCase> {
+protected:
+    const std::string& Unit() const { return GetParam().unit; }
+    AdUnitScript& Script() { return ads.unit(Unit()); }
+
+    // Loads an ad of the format and runs a frame for the answer.
+    std::shared_ptr<FullScreenAd> Load() {
+        std::shared_ptr<FullScreenAd> loaded;
+        auto done = [this, &loaded](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+            Hear(ad ? "loaded" : "load failed: " + error->message);
+            loaded = std::move(ad);
+        };
+        subscriptions.push_back(Ask([&] {
+            return GetParam().interstitial ? ads.LoadInterstitialAd(Unit(), done) : ads.LoadAppOpenAd(Unit(), done);
+        }));
+        Frame();
+        return loaded;
+    }
+};
+
+TEST_P(MobileFullScreen, AnAdShowsOnceAsAPausingCardAndClosesOnThePress) {
+    Script().revenue = 0.004;
+    auto ad = Load();
     ASSERT_TRUE(ad);
     EXPECT_EQ(Take(), (Lines{"loaded"}));
     EXPECT_TRUE(ad->CanShow());
@@ -78,7 +99,7 @@ TEST_F(MobileAds, AppOpenAdShowsOnceAsAPausingCardAndClosesOnThePress) {
     EXPECT_EQ(Take(), (Lines{"opened", "paid 4000"}));
     EXPECT_TRUE(world.applicationPaused());
     ASSERT_TRUE(sdks.screen().card());
-    EXPECT_EQ(sdks.screen().card()->kind, CardKind::AppOpen);
+    EXPECT_EQ(sdks.screen().card()->kind, GetParam().card);
 
     Seconds(1);
     EXPECT_TRUE(sdks.screen().PressClose());
@@ -89,18 +110,20 @@ TEST_F(MobileAds, AppOpenAdShowsOnceAsAPausingCardAndClosesOnThePress) {
     ad->Show();
     Frame();
     EXPECT_EQ(Take(), (Lines{"failed: The ad was already shown"}));
+    EXPECT_EQ(ads.log().CountCalls(GetParam().call + ".Show"), 2u);
+    EXPECT_EQ(ads.log().CountReports(GetParam().report + ".opened"), 1u);
 }
 
-TEST_F(MobileAds, AppOpenFailuresOfLoadDisplayAndShowability) {
-    ads.unit(kAppOpen).fill = false;
-    ads.unit(kAppOpen).noFillError.message = "no fill here";
-    EXPECT_FALSE(LoadAppOpen());
+TEST_P(MobileFullScreen, FailuresOfLoadDisplayAndShowability) {
+    Script().fill = false;
+    Script().noFillError.message = "no fill here";
+    EXPECT_FALSE(Load());
     EXPECT_EQ(Take(), (Lines{"load failed: no fill here"}));
 
-    ads.unit(kAppOpen).fill = true;
-    ads.unit(kAppOpen).displays = false;
-    ads.unit(kAppOpen).displayError.message = "could not open";
-    auto ad = LoadAppOpen();
+    Script().fill = true;
+    Script().displays = false;
+    Script().displayError.message = "could not open";
+    auto ad = Load();
     Take();
     Listen(*ad);
     ad->Show();
@@ -109,13 +132,13 @@ TEST_F(MobileAds, AppOpenFailuresOfLoadDisplayAndShowability) {
     EXPECT_FALSE(world.applicationPaused());
     EXPECT_FALSE(sdks.screen().card());
 
-    ads.unit(kAppOpen).canShow = false;
-    auto refused = LoadAppOpen();
+    Script().canShow = false;
+    auto refused = Load();
     EXPECT_FALSE(refused->CanShow());
 }
 
-TEST_F(MobileAds, ADestroyedAppOpenAdReportsNothingButItsCloseStillResumesTheApplication) {
-    auto ad = LoadAppOpen();
+TEST_P(MobileFullScreen, ADestroyedAdReportsNothingButItsCloseStillResumesTheApplication) {
+    auto ad = Load();
     Take();
     Listen(*ad);
     ad->Show();
@@ -128,6 +151,24 @@ TEST_F(MobileAds, ADestroyedAppOpenAdReportsNothingButItsCloseStillResumesTheApp
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(world.applicationPaused());
 }
+
+TEST_P(MobileFullScreen, EachFillHasItsOwnResponseInfoNamingTheNetworkButNotTheUnit) {
+    Script().networkName = "Back-fill Exchange";
+    auto first = Load();
+    auto second = Load();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->responseInfo().find(Unit()), std::string::npos);
+    EXPECT_NE(first->responseInfo().find("Back-fill Exchange"), std::string::npos);
+    EXPECT_NE(first->responseInfo(), second->responseInfo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MobileFullScreen,
+                         ::testing::Values(FullScreenCase{"AppOpen", kAppOpen, CardKind::AppOpen, "AppOpenAd", "appOpen", false},
+                                           FullScreenCase{"Interstitial", kInterstitial, CardKind::Interstitial,
+                                                          "InterstitialAd", "interstitialAd", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- native ads
 
 TEST_F(MobileAds, ANativeAdCarriesItsAssetsAndCountsImpressionAndClicksOnRegisteredObjects) {
     ads.unit(kNative).native.headline = "Build a castle";

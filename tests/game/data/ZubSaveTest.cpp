@@ -10,6 +10,8 @@
 #include "game/data/SkinMonsterModels.h"
 #include "game/foundation/SoundManager.h"
 
+#include <nlohmann/json.hpp>
+
 using engine::PlayerPrefs;
 using Level = engine::LogLevel;
 
@@ -304,6 +306,108 @@ TEST_F(ZubSaveTest, UnreadableTextRestoresTheLastCleanRecord) {
     EXPECT_EQ(Stored(), good);
     EXPECT_EQ(GameModels::GetData().Money, 900);
     EXPECT_TRUE(log.Contains(Level::Error, "restored the last record"));
+}
+
+// A set-up flag that is not a boolean belongs to a record that was set up: the set-up must
+// not run again over what the player has.
+TEST_F(ZubSaveTest, ADamagedSetUpFlagKeepsTheEquippedSkinTheChargesAndTheSettings) {
+    struct Case {
+        const char* name;
+        std::string from;
+        std::string to;
+    };
+    const Case cases[] = {
+        {"IsFirst as text", R"("IsFirst":true)", R"("IsFirst":"yes")"},
+        {"IsFirst as a number", R"("IsFirst":true)", R"("IsFirst":1)"},
+        {"IsFirst null", R"("IsFirst":true)", R"("IsFirst":null)"},
+        {"IsSecond as a list", R"("IsSecond":true)", R"("IsSecond":[])"},
+        {"both", R"("IsFirst":true,"IsSecond":true)", R"("IsFirst":{},"IsSecond":"true")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
+        ZubSave::Unload();
+        ZubSave::Init();
+        SkinModels::Buy(3);
+        AnimalModels::Buy(5);
+        GameModels::SetRadar(3);
+        GameModels::SetSpeed(5);
+        GameModels::SetCurrentLevel(7);
+        ZubSave::SetSensitive(0.9f);
+        ZubSave::SetControl(1);
+        Quillon::SoundManager::MusicOff();
+        std::string text = Stored();
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        StoreRecord(text);
+        engine::LogCapture caseLog;
+        ZubSave::Unload();
+
+        ZubSave::Init();
+
+        EXPECT_EQ(SkinModels::GetData().EquipId, 3);
+        EXPECT_EQ(AnimalModels::GetData().EquipId, 5);
+        EXPECT_EQ(AnimalModels::GetData().Owners, (std::vector<int>{0, 5})) << "no second starter pet";
+        EXPECT_EQ(GameModels::GetData().Radar, 4);
+        EXPECT_EQ(GameModels::GetData().Speed, 6);
+        EXPECT_EQ(GameModels::GetCurrentLevel(), 7);
+        EXPECT_EQ(ZubSave::GetSensitive(), 0.9f);
+        EXPECT_EQ(ZubSave::GetSettingControlIndex(), 1);
+        EXPECT_FALSE(Quillon::SoundManager::IsMusicOn());
+        EXPECT_TRUE(ZubSave::ZubConfig().IsFirst);
+        EXPECT_TRUE(ZubSave::ZubConfig().IsSecond);
+        EXPECT_EQ(Stored(ZubSave::CorruptKey), text) << "the raw text is kept";
+        EXPECT_TRUE(caseLog.Contains(Level::Error, "counted as done"));
+    }
+}
+
+// One damaged sub-record costs at most the progress made in it since the last clean load.
+TEST_F(ZubSaveTest, ADamagedSubRecordIsTakenFromTheCleanBackup) {
+    ZubSave::Init();
+    LessonModels::MonsterPass(5, 40);
+    LessonModels::MonsterPass(4, 50);
+    SkinModels::Buy(2);
+    ZubSave::Unload();
+    ZubSave::Init();  // a clean load: the backup holds two passes and skin 2
+    const MonsterData passesAtBackup = *ZubSave::ZubConfig().MonsterData;
+    const LessonData pointerAtBackup = LessonModels::GetData();
+    ASSERT_EQ(pointerAtBackup.CurrentMonsterIndex, 2);
+
+    // Progress since: a third pass and more gold, then the save is damaged in two places.
+    LessonModels::MonsterPass(3, 60);
+    GameModels::SetMoney(1200);
+    SkinModels::Buy(4);
+    nlohmann::ordered_json damaged = nlohmann::ordered_json::parse(Stored());
+    damaged["MonsterData"] = "lost";
+    damaged["LessonData"] = {2, 1};
+    damaged["SkinData"]["Owners"] = 4;
+    const std::string text = damaged.dump();
+    StoreRecord(text);
+    engine::LogCapture caseLog;
+    ZubSave::Unload();
+
+    ZubSave::Init();
+
+    EXPECT_EQ(*ZubSave::ZubConfig().MonsterData, passesAtBackup) << "the passes of the backup";
+    EXPECT_EQ(LessonModels::GetData(), pointerAtBackup);
+    EXPECT_EQ(GameModels::GetData().Money, 1200) << "undamaged sub-records keep the newest progress";
+    EXPECT_EQ(SkinModels::GetData().EquipId, 4) << "the rest of a sub-record keeps its newest values";
+    EXPECT_TRUE(SkinModels::IsBuy(2)) << "the owned skins of the backup";
+    EXPECT_FALSE(SkinModels::IsBuy(4)) << "bought since the backup";
+    EXPECT_EQ(Stored(ZubSave::CorruptKey), text);
+    EXPECT_TRUE(caseLog.Contains(Level::Error, "MonsterData: taken from zubConfig_backup"));
+    EXPECT_TRUE(caseLog.Contains(Level::Error, "LessonData: taken from zubConfig_backup"));
+    EXPECT_TRUE(caseLog.Contains(Level::Error, "SkinData.Owners: taken from zubConfig_backup"));
+
+    // With no clean backup the damaged sub-record starts empty, and the rest stays.
+    StoreRecord(text);
+    PlayerPrefs::SetString(ZubSave::BackupKey, "{\"MonsterData\":7}");
+    ZubSave::Unload();
+    ZubSave::Init();
+    EXPECT_EQ(ZubSave::ZubConfig().MonsterData->Owners, std::vector<MonsterLesson>{});
+    EXPECT_EQ(LessonModels::GetData(), LessonData{});
+    EXPECT_EQ(GameModels::GetData().Money, 1200);
 }
 
 TEST_F(ZubSaveTest, FreshRecordAfterAnUnreadableTextIsSetUpAsOnANewDevice) {

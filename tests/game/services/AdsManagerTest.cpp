@@ -191,6 +191,25 @@ TEST_F(Facade, AnInterstitialDuringCappingFailsAtOnceWithoutTouchingTheSdk) {
     EXPECT_TRUE(AdsCapping::IsCanShowInter) << "the refused request did not restart the period";
 }
 
+TEST_F(Facade, InASceneWithNoCappingComponentTheOneMadeOnDemandHoldsTheGateForTheSettingsTime) {
+    AdsCapping::IsCanShowInter = true;  // opened by the capping of an earlier scene
+    AdsManager& facade = StartFacade();
+    ASSERT_EQ(world.FindFirst<AdsCapping>(), nullptr);
+    facade.ShowInter(nullptr);
+    AdsCapping* made = world.FindFirst<AdsCapping>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Time, 30) << "from the settings";
+    Frame();  // the made component's first frame
+    EXPECT_FALSE(AdsCapping::IsCanShowInter) << "its start must not reopen the gate it just closed";
+    ASSERT_TRUE(CloseCard());
+    Seconds(29.5);
+    EXPECT_FALSE(AdsCapping::IsCanShowInter);
+    facade.ShowInter(status.Callback());
+    EXPECT_EQ(status.Take(), (Lines{"Failed"}));
+    Seconds(1);
+    EXPECT_TRUE(AdsCapping::IsCanShowInter);
+}
+
 TEST_F(Facade, AnInterstitialWithNoAdReadyFailsLoadsAndRestartsTheCheckAtSixSeconds) {
     AdsCapping::IsCanShowInter = true;
     AdsManager& facade = StartFacade();
