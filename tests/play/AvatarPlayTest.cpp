@@ -1,5 +1,6 @@
 #include "AvatarPlay.h"
 
+#include "engine/input/InputScript.h"
 #include "engine/render/RenderComponents.h"
 #include "game/data/SkinModels.h"
 #include "game/gameplay/avatar/Monster.h"
@@ -42,6 +43,43 @@ TEST_P(Walking, TheStickWalksThePupilForwardAndIsMovingFollowsTheThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(BothViews, Walking, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "ThirdPerson" : "FirstPerson"; });
+
+// The same through an input script, as a scripted player drives the executable: a stick line,
+// then keys and a mouse drag on the free screen, which work the touch sticks.
+TEST_F(AvatarPlay, AScriptsStickKeysAndMouseDragWalkAndTurnThePupil) {
+    Enter();
+    std::string error;
+    auto script = engine::InputScript::Parse(R"(
+        0.10 stick left 0 1
+        1.10 stick left 0 0
+        1.50 key down W
+        2.50 key up W
+        3.00 mouse at 900 300
+        3.00 mouse down left
+        3.05 mouse at 960 300
+        3.10 mouse at 1020 300
+        3.20 mouse up left
+    )", error);
+    ASSERT_TRUE(script) << error;
+    engine::InputScriptPlayer player(*world, std::move(*script));
+    auto run = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
+            sdks->Advance(play::kStep);
+            player.Advance(play::kStep);
+            world->Step(play::kStep);
+        }
+    };
+    const glm::vec3 start = BodyAt();
+    run(1.2);
+    EXPECT_NEAR(BodyAt().z - start.z, 4.5f, 0.2f);
+    run(1.5);
+    EXPECT_NEAR(BodyAt().z - start.z, 9.0f, 0.3f) << "the keys push the same stick";
+    engine::FollowCamera* cam = world->FindFirst<engine::FollowCamera>();
+    const float yaw = cam->yaw();
+    run(0.5);
+    EXPECT_GT(cam->yaw() - yaw, 5.0f) << "the drag turned the camera to the right";
+    EXPECT_EQ(Device().rightStick, glm::vec2(0));
+}
 
 TEST_F(AvatarPlay, TheThirdPersonFigureTurnsOnlyForwardsOrForwardsSideways) {
     Enter();
