@@ -1,6 +1,7 @@
 #include "AvatarPlay.h"
 
 #include "engine/ui/Image.h"
+#include "game/data/GameContext.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -213,6 +214,23 @@ TEST_F(Settings, PauseHidesTheControlsRestoresThemAndLetsTheLevelRunOn) {
     EXPECT_NE(Find("Controls.Pause"), nullptr);
     EXPECT_FALSE(CameraButton()->activeSelf()) << "each control gets back its own state";
     EXPECT_FALSE(PopupPause::Instance()->PopupBase->IsShow());
+}
+
+TEST_F(Settings, ThePausePopupLeavesForTheMenuOrItsSkins) {
+    Enter();
+    ASSERT_EQ(Press("Controls.Pause"), PointerResult::Done);
+    Seconds(0.5);
+    Tap("Pause.Menu");
+    EXPECT_TRUE(RunUntilScene("MenuScene", 1.0));
+    EXPECT_FALSE(GameContext::IsOpenSkin);
+    Relaunch();
+    Enter();
+    ASSERT_EQ(Press("Controls.Pause"), PointerResult::Done);
+    Seconds(0.5);
+    ASSERT_EQ(Press("Pause.Skins"), PointerResult::Done);
+    EXPECT_TRUE(GameContext::IsOpenSkin);
+    EXPECT_TRUE(RunUntilScene("MenuScene", 1.0));
+    EXPECT_FALSE(GameContext::IsOpenSkin) << "the menu took the request";
 }
 
 TEST_F(Settings, TheCameraDistanceCyclesIsSavedAndComesBackAfterARestart) {
