@@ -171,6 +171,21 @@ TEST_F(AvatarPlay, TheZombieLessonArmsThePupilAndOtherLessonsDoNot) {
     }
 }
 
+TEST_F(AvatarPlay, BonePosesHoldEveryFrameInEveryLessonOnceSwitchedOn) {
+    Enter({.lesson = 1});
+    auto* animator = Steve().Anim->gameObject().GetComponent<Steve_TPS_Animator>();
+    engine::Transform& gun = animator->Gun->transform();
+    animator->BoneList = {BoneTransform{&gun, {0.1f, 1.2f, 0.3f}, {0, 90, 0}}};
+    Frame();
+    EXPECT_NE(gun.localPosition(), glm::vec3(0.1f, 1.2f, 0.3f)) << "off until IsActiveBone";
+    animator->IsActiveBone = true;
+    Frame();
+    gun.SetLocalPosition({5, 5, 5});  // anything else moving it is undone the next frame
+    Frame();
+    EXPECT_EQ(gun.localPosition(), glm::vec3(0.1f, 1.2f, 0.3f));
+    EXPECT_NEAR(gun.localEulerAngles().y, 90.0f, 1e-3f);
+}
+
 TEST_F(AvatarPlay, TheBoosterMultipliesOnlyTheActiveCharacterEachTime) {
     Enter();
     const float tps = Steve().ThirdPersonCharacter->maxWalkSpeed, fps = Steve().FirstPersonCharacter->maxWalkSpeed;

@@ -7,6 +7,10 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/content/LoadContext.h"
+#include "engine/content/SceneFile.h"
+#include "engine/core/Transform.h"
+#include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/avatar/CannonController.h"
 #include "game/gameplay/avatar/CannonShoot.h"
 #include "game/gameplay/avatar/PlayerController.h"
@@ -122,6 +126,44 @@ TEST_F(Desktop, TheWalkerWalksByTheAxesAndJumpsAtMostOncePerPause) {
     world.StepFrames(10);
     EXPECT_EQ(jumps(), 2);
     EXPECT_GT(rb.velocity.y, 0.0f) << "the jump pushed the body up";
+}
+
+// The shooter's bone poses are authored as a list of records; a bad record is refused by name.
+TEST(BonePoses, ReadFromContentAndRefuseWhatIsWrong) {
+    engine::Log::SetConsoleEnabled(false);
+    RegisterAvatarTypes();
+    auto load = [](const std::string& bones, std::string& error) {
+        engine::World world;
+        world.SetSceneLoader([bones](engine::World& w, engine::Scene& scene, const std::string&, std::string& e) {
+            const std::string text = R"({"objects": [{"name": "Model", "components": [{"type": "Steve_TPS_Animator",
+                "IsActiveBone": true, "BoneList": )" + bones + R"(}], "children": [{"name": "Arm", "id": "arm"}]}]})";
+            try {
+                engine::LoadContext ctx("scenes/Bones.json");
+                engine::BuildSceneObjects(w, scene, engine::ParseContentJson(text, "scenes/Bones.json"), ctx);
+            } catch (const engine::ContentError& c) {
+                e = c.what();
+                return false;
+            }
+            return true;
+        });
+        const bool ok = world.LoadSceneNow("Bones");
+        error = world.lastSceneError();
+        if (!ok) return std::vector<glm::vec3>{};
+        world.StepFrames(1);
+        const engine::Transform& arm = world.FindObject("Arm")->transform();
+        return std::vector<glm::vec3>{arm.localPosition(), arm.localEulerAngles()};
+    };
+    std::string error;
+    auto pose = load(R"([{"Bone": "arm", "Position": [0, 1, 2], "Rotation": [0, 45, 0]}])", error);
+    ASSERT_EQ(pose.size(), 2u) << error;
+    EXPECT_EQ(pose[0], glm::vec3(0, 1, 2));
+    EXPECT_NEAR(pose[1].y, 45.0f, 1e-3f);
+    EXPECT_TRUE(load(R"([{"Bone": "arm", "Scale": [1, 1, 1]}])", error).empty());
+    EXPECT_NE(error.find("BoneList[0].Scale"), std::string::npos) << error;
+    EXPECT_TRUE(load(R"([{"Bone": "leg"}])", error).empty());
+    EXPECT_NE(error.find("leg"), std::string::npos) << error;
+    EXPECT_TRUE(load(R"([[0, 1, 2]])", error).empty());
+    EXPECT_NE(error.find("a bone pose is an object"), std::string::npos) << error;
 }
 
 TEST(Smoothing, AnglesTakeTheShorterWayAndNeverOvershoot) {
