@@ -7,6 +7,7 @@
 // and the follow camera in third person; the hand bob and footstep rhythm in first person.
 
 #include "GameSetup.h"
+#include "game/GameTypes.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
@@ -32,7 +33,7 @@ struct Game {
         engine::Log::SetConsoleEnabled(false);
         engine::ContentRoot::Set(MS_CONTENT_DIR);
         engine::Settings::Reload();
-        app::RegisterAllTypes();
+        RegisterGameTypes();
         engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
         ZubSave::Init();
         GameModels::CurrentLessonId = 2;
