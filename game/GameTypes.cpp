@@ -13,7 +13,9 @@
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 
 void RegisterGameTypes() {
     engine::RegisterAnimTypes();
@@ -30,4 +32,6 @@ void RegisterGameTypes() {
     RegisterAvatarTypes();
     RegisterFlowTypes();
     RegisterPopupTypes();
+    RegisterHudTypes();
+    RegisterSettingsTypes();
 }

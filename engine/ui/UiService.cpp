@@ -103,7 +103,11 @@ std::string_view ToString(PointerResult result) {
     return "?";
 }
 
-UiService::UiService(World& world) : world_(world), measurer_(EstimateTextSize) {}
+UiService::UiService(World& world) : world_(world), measurer_(EstimateTextSize) {
+    endHook_ = world.AddPhaseHook(FramePhase::EndOfFrame, [this] { lookPad_.EndFrame(InputService::Of(world_).device()); });
+}
+
+UiService::~UiService() { world_.RemovePhaseHook(endHook_); }
 
 void UiService::SetScreenSize(glm::vec2 pixels) {
     if (!(pixels.x > 0.0f && pixels.y > 0.0f) || !std::isfinite(pixels.x) || !std::isfinite(pixels.y)) {
@@ -161,6 +165,10 @@ void UiService::PointerDown(int pointer, glm::vec2 position) {
         state.drag = FindHandler<DragHandler>(hit);
     }
     pointers_[pointer] = state;
+    if (state.guiScroll < 0 && !state.hit) {
+        lookPointer_ = pointer;
+        lookPad_.Press();
+    }
     PointerEvent e = EventFor(pointer, state, glm::vec2(0.0f));
     Send<PointerDownHandler>(state.down.Get(), "OnPointerDown", [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
@@ -171,6 +179,7 @@ void UiService::PointerMove(int pointer, glm::vec2 position) {
     PointerState& state = it->second;
     glm::vec2 delta = position - state.position;
     state.position = position;
+    if (lookPointer_ == pointer) lookPad_.Move(delta, InputService::Of(world_).device());
     if (state.guiScroll >= 0) {
         // The content follows the finger: up the screen scrolls further down the text.
         GuiScrollState(state.guiScroll).pending += glm::vec2(-delta.x, delta.y);
@@ -203,6 +212,10 @@ void UiService::Release(int pointer, glm::vec2 position, bool mayClick) {
     if (it == pointers_.end()) return;
     PointerState state = it->second;
     pointers_.erase(it);
+    if (lookPointer_ == pointer) {
+        lookPointer_.reset();
+        lookPad_.Release(InputService::Of(world_).device());
+    }
     glm::vec2 delta = position - state.position;
     state.position = position;
     if (state.guiScroll >= 0) {
