@@ -16,6 +16,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
+#include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/hud/HudTypes.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
     RegisterServicesTypes();
     RegisterAvatarTypes();
+    RegisterEnemyTypes();
     RegisterFlowTypes();
     RegisterPopupTypes();
     RegisterHudTypes();
