@@ -238,6 +238,53 @@ TEST_F(DollScene, SeenRunnersFreezeSevenTimesInTenAndTheRestDieAndFrozenOnesRunA
     }
 }
 
+// The song plays once a cycle on the doll's own source at the cycle's pitch, only while the
+// sound switch is on; the cycle keeps its durations either way.
+class DollSound : public DollScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DollSound, TheSongFollowsTheSwitchAndTheCycleKeepsItsLength) {
+    if (GetParam()) SwitchOn();
+    Build({});
+    std::vector<double> starts;
+    for (int i = 0; i < 20 * 60; ++i) {
+        const int before = cycles;
+        Frames(1);
+        if (cycles != before) starts.push_back(Now());
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[1] - starts[0], 5.0 / 1.1 + 2.7, 4 * kFrame);
+    std::vector<float> pitches;
+    for (const engine::VoiceStart& v : Backend().heard())
+        if (v.clip.name() == "song") pitches.push_back(v.pitch);
+    if (GetParam()) {
+        ASSERT_EQ(pitches.size(), 3u);
+        EXPECT_NEAR(pitches[0], 1.1f, 1e-4f);
+        EXPECT_NEAR(pitches[2], 1.3f, 1e-4f);
+    } else {
+        EXPECT_TRUE(pitches.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, DollSound, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("SoundOn") : std::string("SoundOff"); });
+
+TEST_F(DollScene, AKilledRunnerCriesOnceAndItsFallIsHeard) {
+    SwitchOn();
+    Build({.pupilAt = {0.0f, 1.0f, 8.0f}});
+    SquidHuman& r = Runner({0.0f, 0.0f, 30.0f});
+    r.Clip = Song(1.0);
+    r.Source = &r.gameObject().AddComponent<engine::AudioSource>();
+    r.Source->playOnAwake = false;
+    Frames(1);
+    r.Death();
+    r.Death();
+    EXPECT_EQ(HeardAt("song").size(), 2u) << "the doll's first song and the runner's cry";
+    int deathCues = 0;
+    for (const engine::VoiceStart& v : Backend().heard())
+        if (v.clip.name().rfind("sfx_man_death_", 0) == 0) ++deathCues;
+    EXPECT_EQ(deathCues, 1);
+}
+
 // One roll per runner, seeded: below 70 freezes, the rest are caught; once frozen, a runner
 // draws nothing more.
 TEST_F(DollScene, ARunnersRollFollowsTheSeededDrawAndAFrozenRunnerIsNotRolledAgain) {

@@ -127,6 +127,28 @@ TEST_F(PatrolGuard, TwoGuardsSeeingAtOnceCauseOneDeath) {
     EXPECT_TRUE(Patrolling(b));
 }
 
+// A guard that sees the pupil within the second after a revival is released with every
+// guard when that second ends; the kill it started still comes 1.5 s after it saw.
+TEST_F(PatrolGuard, ASightingJustAfterARevivalIsReleasedWithTheRevivalButStillKills) {
+    Guard g = MakeGuard();
+    Pupil({0.0f, 1.0f, -5.0f});
+    Frames(1);
+    steve->SetCheckPoint(&behind->transform());
+    steve->DeathDirect();
+    steve->Reborn();
+    Seconds(0.5);
+    InSight();
+    const double seenAt = UntilAlarm(g);
+    ASSERT_TRUE(Alarmed(g));
+    PupilAt({0.0f, 1.0f, -5.0f});  // out of sight again, or the guard would see it at once
+    Seconds(0.5 + 2 * kFrame);
+    EXPECT_TRUE(Patrolling(g)) << "the revival's second is over";
+    EXPECT_EQ(controls, (std::vector<bool>{false, true}));
+    for (int i = 0; i < 2 * 60 && !steve->IsDeath(); ++i) Frames(1);
+    EXPECT_TRUE(steve->IsDeath());
+    EXPECT_NEAR(Now() - seenAt, Enemy_Police::DeathDelay, 2 * kFrame);
+}
+
 TEST_F(PatrolGuard, ADeadPupilInSightIsNotSeen) {
     Guard g = MakeGuard();
     Pupil({0.0f, 1.0f, 5.0f});
