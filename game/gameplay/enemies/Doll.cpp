@@ -23,6 +23,13 @@ bool Doll::ContentHolds() const {
     holds = ContentCheck::Require(*this, Source.Get() != nullptr, "no audio source (Source)") && holds;
     holds = ContentCheck::Require(*this, static_cast<bool>(Clip), "no song (Clip)") && holds;
     holds = ContentCheck::Require(*this, Pitchs.size() >= 2, "Pitchs needs a lower and an upper bound") && holds;
+    // Switching the sight off must not switch the doll off with it, or its cycle would stop.
+    if (const Zorvath::Framework::SightDetectSystem* sign = Sign.Get()) {
+        bool carriesDoll = false;
+        for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
+            if (o == &sign->gameObject()) carriesDoll = true;
+        holds = ContentCheck::Require(*this, !carriesDoll, "the sight detector (Sign) must be on an object of its own") && holds;
+    }
     if (const engine::AudioSource* source = Source.Get())
         holds = ContentCheck::Require(*this, source->pitch > 0.0f, "the start pitch of Source must be above 0") && holds;
     return holds;

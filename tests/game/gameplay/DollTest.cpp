@@ -370,7 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "content error: Doll on \"Doll\": Pitchs needs a lower and an upper bound"},
         BadContent{"ZeroPitch", [](Doll& d, Lesson_SquidGame&) { d.Source->pitch = 0.0f; },
                    "Doll\": the start pitch of Source must be above 0"},
-        BadContent{"NoSight", [](Doll& d, Lesson_SquidGame&) { d.Sign.Reset(); }, "Doll\": no sight detector"}),
+        BadContent{"NoSight", [](Doll& d, Lesson_SquidGame&) { d.Sign.Reset(); }, "Doll\": no sight detector"},
+        BadContent{"SightOnTheDoll",
+                   [](Doll& d, Lesson_SquidGame&) { d.Sign = &d.gameObject().AddComponent<SightDetectSystem>(); },
+                   "Doll\": the sight detector (Sign) must be on an object of its own"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DollScene, ADollWithBadContentStaysStillAndARunnerWithoutFinishPointsStands) {
