@@ -15,6 +15,7 @@ void Enemy_Police::OnStart() {
     holds = ContentCheck::Require(*this, Eye.Get() != nullptr, "no eye object (Eye)") && holds;
     _isReady = holds;
     _anim = gameObject().GetComponent<engine::Animator>();
+    ContentCheck::Require(*this, _anim.Get() != nullptr, "no animator on the guard");
     PlayerCallback::Instance()->PlayerRebornCallback.Add([self = engine::Ref<Enemy_Police>(this)] {
         if (Enemy_Police* guard = self.Get()) guard->OnPlayerReborn();
     });

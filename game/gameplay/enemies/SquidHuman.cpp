@@ -6,6 +6,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Random.h"
+#include "game/foundation/ContentCheck.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/SoundUtils.h"
@@ -15,6 +16,9 @@
 void SquidHuman::OnStart() {
     _anim = gameObject().GetComponent<engine::Animator>();
     _agent = gameObject().GetComponent<engine::NavAgent>();
+    ContentCheck::Require(*this, _agent.Get() != nullptr, "no navigation agent on the runner");
+    ContentCheck::Require(*this, _anim.Get() != nullptr, "no animator on the runner");
+    ContentCheck::Require(*this, Box.Get() != nullptr, "no collider (Box)");
     Speed = engine::Random::Shared().Range(Speed - 1.0f, Speed + 2.0f);
     if (engine::NavAgent* agent = _agent.Get()) agent->speed = Speed;
     Lesson_SquidGame* lesson = Lesson_SquidGame::Instance();

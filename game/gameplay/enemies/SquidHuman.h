@@ -17,7 +17,8 @@ class NavAgent;
 // caught and killed (Death). A runner that enters a "Finish" volume has arrived: it is out
 // of play like a dead one and the doll ignores it.
 //
-// Its object carries the animator (states "Run", "Die", "Idle") and the navigation agent.
+// Its object carries the animator (states "Run", "Die", "Idle") and the navigation agent; a
+// missing one, or a missing Box, is logged as a content error when the level starts.
 class SquidHuman : public Quillon::MonoBase {
 public:
     static constexpr int FreezeBelow = 70;  // of a roll in [0, 100)

@@ -376,6 +376,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Doll\": the sight detector (Sign) must be on an object of its own"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DollScene, ARunnerWithoutItsAgentAnimatorOrBoxIsAContentErrorAndStillDiesOnce) {
+    Build({});
+    engine::GameObject& bare = world.CreateObject("Runner.Bare");
+    SquidHuman& r = bare.AddComponent<SquidHuman>();
+    Frames(1);
+    for (const char* what : {"no navigation agent on the runner", "no animator on the runner", "no collider (Box)"})
+        EXPECT_TRUE(logged.Contains(engine::LogLevel::Error, std::string("SquidHuman on \"Runner.Bare\": ") + what)) << what;
+    r.Death();
+    r.Death();
+    EXPECT_TRUE(r.IsDeath());
+}
+
 TEST_F(DollScene, ADollWithBadContentStaysStillAndARunnerWithoutFinishPointsStands) {
     Build({});
     doll->Pitchs.clear();

@@ -27,13 +27,13 @@ constexpr const char* kLesson = R"({"root": {"name": "Lesson_Watch", "components
                  "components": [{"type": "Zorvath.Framework.SightDetectSystem", "range": 30}]}]},
   {"name": "Runner", "id": "runner", "position": [0, 0, 40], "components": [
      {"type": "engine.BoxCollider", "size": [0.6, 2, 0.6]}, {"type": "engine.AudioSource", "playOnAwake": false},
-     {"type": "engine.NavAgent"},
+     {"type": "engine.NavAgent"}, {"type": "engine.Animator"},
      {"type": "SquidHuman", "Speed": 2.5, "Box": "runner", "Source": "runner", "Clip": "sfx_man_death_1"}]},
   {"name": "Pane", "position": [0, 5, 60], "components": [
      {"type": "engine.BoxCollider", "size": [2, 0.2, 2]}, {"type": "engine.Rigidbody", "isKinematic": true},
      {"type": "ItemSquidGlass", "IsDrop": true}]},
   {"name": "Guard", "id": "guard", "position": [0, 0, 80], "components": [
-     {"type": "engine.SplineFollower", "points": [[0, 0, 80], [4, 0, 80]]},
+     {"type": "engine.SplineFollower", "points": [[0, 0, 80], [4, 0, 80]]}, {"type": "engine.Animator"},
      {"type": "Enemy_Police", "Follow": "guard", "Sight": "guardSight", "Eye": "eye"}],
    "children": [{"name": "GuardSight", "id": "guardSight", "components": [{"type": "Zorvath.Framework.SightDetectSystem"}]},
                 {"name": "Eye", "id": "eye", "active": false}]},
