@@ -11,6 +11,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
+#include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/hud/HudTypes.h"
@@ -34,4 +35,5 @@ void RegisterGameTypes() {
     RegisterPopupTypes();
     RegisterHudTypes();
     RegisterSettingsTypes();
+    RegisterEnemyTypes();
 }
