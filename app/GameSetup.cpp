@@ -17,6 +17,8 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
+#include "game/gameplay/items/ItemTypes.h"
+#include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -38,6 +40,8 @@ void RegisterAllTypes() {
     RegisterServicesTypes();
     RegisterAvatarTypes();
     RegisterFlowTypes();
+    RegisterItemTypes();
+    RegisterLessonTypes();
     RegisterPopupTypes();
     RegisterHudTypes();
     RegisterSettingsTypes();

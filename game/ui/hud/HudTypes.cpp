@@ -11,6 +11,15 @@
 #include "game/ui/hud/UI_Heart.h"
 #include "game/ui/hud/UI_JoyStick.h"
 #include "game/ui/hud/UI_TabletResolution.h"
+#include "game/ui/hud/UI_BeforeFinish.h"
+#include "game/ui/hud/UI_FloatText.h"
+#include "game/ui/hud/UI_Gold.h"
+#include "game/ui/hud/UI_Hud.h"
+#include "game/ui/hud/UI_MessageText.h"
+#include "game/ui/hud/UI_TutorialTrigger.h"
+#include "game/ui/hud/UI_ZombieApocalypseCount.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/Text.h"
 
 void RegisterHudTypes() {
     using engine::RegisterComponent;
@@ -47,4 +56,19 @@ void RegisterHudTypes() {
     RegisterComponent<UI_AvatarMonster>("UI_AvatarMonster")
         .Field("AvatarIcon", &UI_AvatarMonster::AvatarIcon)
         .Field("AvatarSpriteList", &UI_AvatarMonster::AvatarSpriteList);
+    RegisterComponent<UI_Hud>("UI_Hud")
+        .Field("TxtLevel", &UI_Hud::TxtLevel)
+        .Field("ControlList", &UI_Hud::ControlList)
+        .Operation("OnClickPause", &UI_Hud::OnClickPause);
+    RegisterComponent<UI_Gold>("UI_Gold").Field("TxtGold", &UI_Gold::TxtGold);
+    RegisterComponent<UI_FloatText>("UI_FloatText").Field("TxtMessage", &UI_FloatText::TxtMessage);
+    RegisterComponent<UI_MessageText>("UI_MessageText");
+    RegisterComponent<UI_ZombieApocalypseCount>("UI_ZombieApocalypseCount")
+        .Field("Panel", &UI_ZombieApocalypseCount::Panel)
+        .Field("TxtNumberZombie", &UI_ZombieApocalypseCount::TxtNumberZombie)
+        .Operation("Show", &UI_ZombieApocalypseCount::Show);
+    RegisterComponent<UI_TutorialTrigger>("UI_TutorialTrigger")
+        .Field("TutorialList", &UI_TutorialTrigger::TutorialList)
+        .Operation("Show", &UI_TutorialTrigger::Show);
+    RegisterComponent<UI_BeforeFinish>("UI_BeforeFinish").Field("Panel", &UI_BeforeFinish::Panel).Operation("Show", &UI_BeforeFinish::Show);
 }
