@@ -59,6 +59,10 @@ protected:
         return live;
     }
 
+    engine::sdk::AdUnitScript& RewardUnit() const { return sdks->mediation.unit(AdsManager::Instance()->AdRewardId); }
+    engine::sdk::AdUnitScript& InterUnit() const { return sdks->mediation.unit(AdsManager::Instance()->AdInterId); }
+    std::size_t AdCalls(const std::string& name) const { return sdks->mediation.log().CountCalls(name); }
+
     Quillon::SpawnPool* pool = nullptr;
     glm::vec3 start{0.0f};
 };
