@@ -1,0 +1,111 @@
+#include "RoadPlay.h"
+
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/PoolUtils.h"
+#include "game/ui/hud/UI_FloatText.h"
+#include "game/ui/hud/UI_Gold.h"
+#include "game/ui/hud/UI_Hud.h"
+#include "game/ui/hud/UI_MessageText.h"
+#include "game/ui/hud/UI_ZombieApocalypseCount.h"
+#include "game/ui/popups/PopupBase.h"
+#include "game/ui/popups/PopupPause.h"
+
+namespace {
+
+using play::RoadPlay;
+
+template <class T>
+T& HudPiece(engine::World& world, const std::string& name) {
+    return world.CreateObject(name).AddComponent<T>();
+}
+
+TEST_F(RoadPlay, TheHudLabelsTheLessonFromOneAndShowsAndHidesItsControlsTogether) {
+    EnterRoad({.lesson = 2});
+    auto& hud = HudPiece<UI_Hud>(*world, "Hud");
+    auto& label = world->CreateObject("TxtLevel").AddComponent<engine::Text>();
+    hud.TxtLevel = &label;
+    engine::GameObject& stick = world->CreateObject("Stick");
+    engine::GameObject& jump = world->CreateObject("Jump");
+    hud.ControlList = {&stick, &jump};
+    Frame();
+    EXPECT_EQ(label.text, "LESSON 3");
+    hud.ShowController(false);
+    EXPECT_FALSE(stick.activeSelf() || jump.activeSelf());
+    hud.ShowController(true);
+    EXPECT_TRUE(stick.activeSelf() && jump.activeSelf());
+    hud.OnClickPause();
+    EXPECT_TRUE(PopupPause::Instance()->PopupBase->IsShow());
+}
+
+TEST_F(RoadPlay, TheLevelsGoldStartsAtZeroAndAddsUp) {
+    EnterRoad();
+    auto& gold = HudPiece<UI_Gold>(*world, "Gold");
+    auto& label = world->CreateObject("TxtGold").AddComponent<engine::Text>();
+    label.text = "888";
+    gold.TxtGold = &label;
+    Frame();
+    EXPECT_EQ(label.text, "0");
+    gold.UpdateGold(15);
+    gold.UpdateGold(0);
+    EXPECT_EQ(label.text, "15");
+    EXPECT_EQ(gold.TotalGoldClaim(), 15);
+    gold.UpdateGold(std::numeric_limits<int>::max());
+    EXPECT_EQ(gold.TotalGoldClaim(), std::numeric_limits<int>::max()) << "clamped, never wrapped";
+}
+
+TEST_F(RoadPlay, AFloatTextShownAgainIsNotTakenBackByItsEarlierRise) {
+    EnterRoad();
+    auto* text = Quillon::PoolUtils::Spawn<UI_FloatText>("FloatText", start, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(text, nullptr);
+    text->Show(start + glm::vec3(0, 1, 0), "+5", 0.05f, 1.0f);
+    Seconds(0.5);
+    EXPECT_NEAR(text->transform().localScale().x, 0.05f, 1e-6f) << "the shrink starts at 0.65 s";
+    text->Show(start + glm::vec3(0, 2, 0), "+7", 0.05f, 1.0f);
+    EXPECT_EQ(text->TxtMessage->text, "+7");
+    EXPECT_EQ(text->transform().position().y, start.y + 2);
+    Seconds(0.7);
+    EXPECT_TRUE(text->gameObject().activeSelf()) << "the first rise would have ended by now";
+    EXPECT_GT(text->transform().position().y, start.y + 3);
+    Seconds(0.4);
+    EXPECT_FALSE(text->gameObject().activeSelf());
+    EXPECT_NEAR(text->transform().position().y, start.y + 5, 1e-4f);
+}
+
+TEST_F(RoadPlay, AMessageTextKeepsFacingAlongTheCameraItFoundWhenEnabled) {
+    EnterRoad();
+    auto& message = HudPiece<UI_MessageText>(*world, "Message");
+    message.gameObject().AddComponent<engine::WorldText>().text = "JUMP!";
+    StickRight(1, 0);
+    Seconds(0.5);
+    StickRight(0, 0);
+    Frame();
+    const glm::vec3 tpsForward = Steve().CamTps->forward();
+    EXPECT_NEAR(glm::dot(message.transform().forward(), tpsForward), 1.0f, 1e-4f);
+    Steve().SetViewType(1);
+    Frame();
+    ASSERT_GT(glm::distance(Steve().CamFps->forward(), tpsForward), 0.05f) << "the views must look apart";
+    EXPECT_NEAR(glm::dot(message.transform().forward(), Steve().CamTps->forward()), 1.0f, 1e-4f);
+    message.gameObject().SetActive(false);
+    message.gameObject().SetActive(true);
+    Frame();
+    EXPECT_NEAR(glm::dot(message.transform().forward(), Steve().CamFps->forward()), 1.0f, 1e-4f);
+}
+
+TEST_F(RoadPlay, TheZombieCounterIsHiddenUntilShown) {
+    EnterRoad();
+    auto& counter = HudPiece<UI_ZombieApocalypseCount>(*world, "ZombieCount");
+    engine::GameObject& panel = world->CreateObject("Panel");
+    panel.SetActive(false);
+    counter.Panel = &panel;
+    auto& label = world->CreateObject("Txt").AddComponent<engine::Text>();
+    counter.TxtNumberZombie = &label;
+    Frame();
+    EXPECT_FALSE(panel.activeSelf());
+    counter.Show();
+    counter.UpdateZombie("3/10");
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(label.text, "3/10");
+}
+
+} // namespace
