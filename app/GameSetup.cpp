@@ -21,6 +21,7 @@
 #include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/hud/HudTypes.h"
+#include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
     RegisterItemTypes();
     RegisterLessonTypes();
     RegisterPopupTypes();
+    RegisterLevelPopupTypes();
     RegisterHudTypes();
     RegisterSettingsTypes();
 }

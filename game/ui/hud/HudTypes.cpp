@@ -12,6 +12,8 @@
 #include "game/ui/hud/UI_JoyStick.h"
 #include "game/ui/hud/UI_TabletResolution.h"
 #include "game/ui/hud/UI_BeforeFinish.h"
+#include "game/ui/hud/UI_CollectEffect.h"
+#include "game/ui/slots/MonsterSlot.h"
 #include "game/ui/hud/UI_FloatText.h"
 #include "game/ui/hud/UI_Gold.h"
 #include "game/ui/hud/UI_Hud.h"
@@ -70,5 +72,23 @@ void RegisterHudTypes() {
     RegisterComponent<UI_TutorialTrigger>("UI_TutorialTrigger")
         .Field("TutorialList", &UI_TutorialTrigger::TutorialList)
         .Operation("Show", &UI_TutorialTrigger::Show);
-    RegisterComponent<UI_BeforeFinish>("UI_BeforeFinish").Field("Panel", &UI_BeforeFinish::Panel).Operation("Show", &UI_BeforeFinish::Show);
+    RegisterComponent<MonsterSlot>("MonsterSlot")
+        .Field("Type", &MonsterSlot::Type)
+        .Field("IsShowEye", &MonsterSlot::IsShowEye)
+        .Field("Eye", &MonsterSlot::Eye)
+        .Operation("ShowEye", static_cast<void (MonsterSlot::*)()>(&MonsterSlot::ShowEye))
+        .Operation("HideEye", &MonsterSlot::HideEye)
+        .Operation("Die", &MonsterSlot::Die)
+        .Operation("Idle", &MonsterSlot::Idle);
+    RegisterComponent<UI_BeforeFinish>("UI_BeforeFinish")
+        .Field("Panel", &UI_BeforeFinish::Panel)
+        .Field("MonsterLookList", &UI_BeforeFinish::MonsterLookList)
+        .Operation("Show", &UI_BeforeFinish::Show);
+    RegisterComponent<UI_CollectEffect>("UI_CollectEffect")
+        .Field("Panel", &UI_CollectEffect::Panel)
+        .Field("Fade", &UI_CollectEffect::Fade)
+        .Field("PointFly", &UI_CollectEffect::PointFly)
+        .Field("ItemSprite", &UI_CollectEffect::ItemSprite)
+        .Field("ItemList", &UI_CollectEffect::ItemList)
+        .Operation("Show", &UI_CollectEffect::Show);
 }
