@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/ChooseLessonModels.h"
+#include "game/data/GameSave.h"
 #include "game/data/MonsterChooseModels.h"
 #include "game/data/MonsterModels.h"
 #include "game/data/SkinMonsterModels.h"
@@ -16,6 +17,7 @@
 #include "game/ui/hud/UI_Heart.h"
 #include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupDied.h"
+#include "game/ui/popups/PopupRate.h"
 #include "game/ui/popups/PopupScore.h"
 #include "game/ui/popups/PopupSkinClaim.h"
 #include "game/ui/popups/PopupWin.h"
@@ -354,6 +356,82 @@ TEST_F(EndOfLevel, HerobrineReplayRecordsNoPassButCreditsTheLessonsMonster) {
     EXPECT_EQ(GameModels::GetData().Money, money + 8);
     EXPECT_NE(GameModels::GetLeaderboard(3), nullptr);
     EXPECT_EQ(ChooseLessonModels::GetMonsterIdForLesson(1), 1);
+}
+
+class Rating : public EndOfLevel {
+protected:
+    void SetUp() override {
+        Begin({.monster = 2});
+        rate = PopupRate::Instance();
+        rate->PopupBase = MakePopup("PopupRate");
+        for (int i = 0; i < 5; ++i) rate->StarList.push_back(&world->CreateObject("Star" + std::to_string(i + 1)));
+        rate->HideList = {hudPiece};
+        rate->Show();
+    }
+    int Sent(const std::string& name) const {
+        const auto& events = sdks->analytics.events();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+    }
+    std::vector<bool> Lit() const {
+        std::vector<bool> lit;
+        for (auto& star : rate->StarList) lit.push_back(star->activeSelf());
+        return lit;
+    }
+    PopupRate* rate = nullptr;
+};
+
+TEST_F(Rating, ThreeStarsLightThreeMarkTheRatingAndOpenTheCardHalfASecondLater) {
+    EXPECT_FALSE(hudPiece->activeSelf());
+    rate->OnClickStar(3);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_TRUE(log.Contains("STAR : 3"));
+    EXPECT_EQ(Sent("rate_small"), 1);
+    EXPECT_EQ(Sent("rate_5"), 0);
+    EXPECT_TRUE(GameSave::IsRate());
+    Seconds(0.45);
+    EXPECT_FALSE(Score().PopupBase->IsShow());
+    Seconds(0.1);
+    EXPECT_TRUE(Score().PopupBase->IsShow());
+    EXPECT_EQ(sdks->storeReview.dialogsShown(), 0);
+}
+
+TEST_F(Rating, FiveStarsAlsoRunTheStoresReviewFlow) {
+    rate->OnClickStar(5);
+    EXPECT_EQ(Sent("rate_5"), 1);
+    EXPECT_EQ(Sent("rate_small"), 0);
+    Seconds(1);
+    EXPECT_TRUE(Score().PopupBase->IsShow());
+    EXPECT_EQ(sdks->storeReview.dialogsShown(), 1);
+    EXPECT_TRUE(rate->playReviewInfo.has_value()) << "held while the dialog is open";
+    Seconds(3);
+    EXPECT_FALSE(rate->playReviewInfo.has_value());
+}
+
+TEST_F(Rating, AFailedReviewRequestShowsNothing) {
+    sdks->storeReview.script().requestError = engine::sdk::ReviewError::ServiceUnavailable;
+    rate->OnClickStar(5);
+    Seconds(3);
+    EXPECT_EQ(sdks->storeReview.dialogsShown(), 0);
+    EXPECT_TRUE(Score().PopupBase->IsShow());
+}
+
+TEST_F(Rating, TheCloseMarksTheRatingAndOpensTheCardAtOnce) {
+    rate->OnClickExit();
+    EXPECT_TRUE(GameSave::IsRate());
+    EXPECT_TRUE(Score().PopupBase->IsShow());
+    EXPECT_EQ(Sent("rate_small") + Sent("rate_5"), 0);
+}
+
+TEST_F(Rating, OnlyTheFirstAnswerCounts) {
+    rate->OnClickStar(2);
+    rate->OnClickStar(5);
+    rate->OnClickExit();
+    Seconds(1);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(Sent("rate_small"), 1);
+    EXPECT_EQ(Sent("rate_5"), 0);
+    EXPECT_EQ(sdks->storeReview.dialogsShown(), 0);
+    EXPECT_EQ(Passes(), 1) << "one score card";
 }
 
 } // namespace

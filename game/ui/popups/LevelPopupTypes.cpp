@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/popups/PopupBase.h"
+#include "game/ui/popups/PopupRate.h"
 #include "game/ui/popups/PopupScore.h"
 #include "game/ui/popups/PopupSkinClaim.h"
 #include "game/ui/popups/PopupWin.h"
@@ -48,4 +49,14 @@ void RegisterLevelPopupTypes() {
         .Operation("OnClickMenu", &PopupWin::OnClickMenu)
         .Operation("OnClickX3Gold", &PopupWin::OnClickX3Gold)
         .Operation("Hide", &PopupWin::Hide);
+    RegisterComponent<PopupRate>("PopupRate")
+        .Field("PopupBase", &PopupRate::PopupBase)
+        .Required()
+        .Field("StarList", &PopupRate::StarList)
+        .Field("HideList", &PopupRate::HideList)
+        .Operation("Show", &PopupRate::Show)
+        .Operation("OnClickStar", &PopupRate::OnClickStar)
+        .Operation("OnClickExit", &PopupRate::OnClickExit)
+        .Operation("Hide", &PopupRate::Hide)
+        .Operation("StartRequestReview", &PopupRate::StartRequestReview);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the end-of-level popups: the score card, the skin offer and its previews, the win
-// popup.
+// popup, the rating popup.
 void RegisterLevelPopupTypes();
