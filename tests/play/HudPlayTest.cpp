@@ -6,6 +6,11 @@
 #include "game/ui/hud/UI_FloatText.h"
 #include "game/ui/hud/UI_Gold.h"
 #include "game/ui/hud/UI_Hud.h"
+#include "game/ui/hud/UI_LessonTitle.h"
+#include "game/ui/hud/UI_Tutorial.h"
+#include "game/ui/hud/UI_Tutorial_ElderDragon.h"
+#include "game/ui/hud/UI_Tutorial_Fight.h"
+#include "game/data/ZubConfig.h"
 #include "game/ui/hud/UI_MessageText.h"
 #include "game/ui/hud/UI_ZombieApocalypseCount.h"
 #include "game/ui/popups/PopupBase.h"
@@ -106,6 +111,85 @@ TEST_F(RoadPlay, TheZombieCounterIsHiddenUntilShown) {
     counter.UpdateZombie("3/10");
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_EQ(label.text, "3/10");
+}
+
+struct TitleCase {
+    int lesson;
+    int monster;
+    const char* banner;  // none: no banner
+};
+
+class LessonTitle : public RoadPlay, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(LessonTitle, TheBannerShowsForFiveSecondsWithMonsterZeroOnly) {
+    const TitleCase c = GetParam();
+    EnterRoad({.lesson = c.lesson, .monster = c.monster});
+    auto& title = HudPiece<UI_LessonTitle>(*world, "LessonTitle");
+    engine::GameObject& panel = world->CreateObject("Banner");
+    panel.SetActive(false);
+    title.Panel = &panel;
+    auto& text = panel.AddComponent<engine::Text>();
+    title.TxtTitle = &text;
+    auto& tutorial = HudPiece<UI_Tutorial>(*world, "Tutorial");
+    engine::GameObject& tutorialPanel = world->CreateObject("TutorialPanel");
+    tutorialPanel.SetActive(false);
+    tutorial.Panel = &tutorialPanel;
+    Frame();
+    EXPECT_EQ(panel.activeSelf(), c.banner != nullptr);
+    EXPECT_EQ(text.text, c.banner ? c.banner : "");
+    EXPECT_EQ(tutorialPanel.activeSelf(), c.lesson == 0 && c.monster == 0);
+    Seconds(4.9);
+    EXPECT_EQ(panel.activeSelf(), c.banner != nullptr);
+    Seconds(0.2);
+    EXPECT_FALSE(panel.activeSelf());
+    tutorial.OnClickHide();
+    EXPECT_FALSE(tutorialPanel.activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LessonTitle,
+                         ::testing::Values(TitleCase{2, 0, "LESSON 3 : Squid Game"}, TitleCase{2, 1, nullptr},
+                                           TitleCase{0, 0, "LESSON 1 : Prison escape"}, TitleCase{0, 3, nullptr}));
+
+TEST_F(RoadPlay, TheFightObjectivesCountTntAndShowTheHandAtLevelFiveOnly) {
+    EnterRoad();
+    auto& fight = HudPiece<UI_Tutorial_Fight>(*world, "Fight");
+    engine::GameObject& hand = world->CreateObject("Hand");
+    fight.HandTutorial = &hand;
+    fight.TutorialList = {&world->CreateObject("Find"), &world->CreateObject("Escape")};
+    fight.TxtNumberTnt = &world->CreateObject("Tnt").AddComponent<engine::Text>();
+    fight.Show(0);
+    EXPECT_FALSE(hand.activeSelf()) << "a new player's level counter is not 5";
+    EXPECT_TRUE(fight.TutorialList[0]->activeSelf());
+    EXPECT_FALSE(fight.TutorialList[1]->activeSelf());
+    fight.UpdateTnt(2, 5);
+    EXPECT_EQ(fight.TxtNumberTnt->text, "FIND <color=green>2/5</color> TNT");
+    GameModels::GetData().MaxLevel = 5;
+    fight.Show(0);
+    EXPECT_TRUE(hand.activeSelf());
+    Seconds(8.1);
+    EXPECT_FALSE(hand.activeSelf());
+    fight.Show(1);
+    EXPECT_FALSE(fight.TutorialList[0]->activeSelf());
+    EXPECT_TRUE(fight.TutorialList[1]->activeSelf());
+}
+
+TEST_F(RoadPlay, TheDragonsHandIsHiddenByTheFirstStepsTimer) {
+    EnterRoad();
+    auto& dragon = HudPiece<UI_Tutorial_ElderDragon>(*world, "Dragon");
+    engine::GameObject& hand = world->CreateObject("Hand");
+    dragon.HandTutorial = &hand;
+    dragon.TutorialList = {&world->CreateObject("Fires"), &world->CreateObject("Egg")};
+    dragon.TxtNumberMagma = &world->CreateObject("Magma").AddComponent<engine::Text>();
+    dragon.Show(0);
+    Seconds(3);
+    dragon.Show(1);
+    dragon.UpdateMagma(4, 4);
+    EXPECT_EQ(dragon.TxtNumberMagma->text, "DESTROY <color=green>4/4</color>");
+    Seconds(4.9);
+    EXPECT_TRUE(hand.activeSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(hand.activeSelf()) << "8 s after the first call, 5 s after the second";
+    EXPECT_TRUE(dragon.TutorialList[1]->activeSelf());
 }
 
 } // namespace

@@ -18,7 +18,11 @@
 #include "game/ui/hud/UI_Gold.h"
 #include "game/ui/hud/UI_Hud.h"
 #include "game/ui/hud/UI_MessageText.h"
+#include "game/ui/hud/UI_LessonTitle.h"
+#include "game/ui/hud/UI_Tutorial.h"
 #include "game/ui/hud/UI_TutorialTrigger.h"
+#include "game/ui/hud/UI_Tutorial_ElderDragon.h"
+#include "game/ui/hud/UI_Tutorial_Fight.h"
 #include "game/ui/hud/UI_ZombieApocalypseCount.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Text.h"
@@ -72,6 +76,18 @@ void RegisterHudTypes() {
     RegisterComponent<UI_TutorialTrigger>("UI_TutorialTrigger")
         .Field("TutorialList", &UI_TutorialTrigger::TutorialList)
         .Operation("Show", &UI_TutorialTrigger::Show);
+    RegisterComponent<UI_Tutorial_Fight>("UI_Tutorial_Fight")
+        .Field("TxtNumberTnt", &UI_Tutorial_Fight::TxtNumberTnt)
+        .Field("HandTutorial", &UI_Tutorial_Fight::HandTutorial)
+        .Field("TutorialList", &UI_Tutorial_Fight::TutorialList)
+        .Operation("Show", &UI_Tutorial_Fight::Show);
+    RegisterComponent<UI_Tutorial_ElderDragon>("UI_Tutorial_ElderDragon")
+        .Field("TxtNumberMagma", &UI_Tutorial_ElderDragon::TxtNumberMagma)
+        .Field("HandTutorial", &UI_Tutorial_ElderDragon::HandTutorial)
+        .Field("TutorialList", &UI_Tutorial_ElderDragon::TutorialList)
+        .Operation("Show", &UI_Tutorial_ElderDragon::Show);
+    RegisterComponent<UI_Tutorial>("UI_Tutorial").Field("Panel", &UI_Tutorial::Panel).Operation("OnClickHide", &UI_Tutorial::OnClickHide);
+    RegisterComponent<UI_LessonTitle>("UI_LessonTitle").Field("Panel", &UI_LessonTitle::Panel).Field("TxtTitle", &UI_LessonTitle::TxtTitle);
     RegisterComponent<MonsterSlot>("MonsterSlot")
         .Field("Type", &MonsterSlot::Type)
         .Field("IsShowEye", &MonsterSlot::IsShowEye)

@@ -21,7 +21,4 @@ public:
     // An id outside the list hides every panel and shows none.
     void Show(int id);
     engine::Routine HideTutorialRoutine();
-
-private:
-    void HideAll();
 };
