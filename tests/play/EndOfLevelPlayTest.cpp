@@ -138,6 +138,7 @@ TEST_F(EndOfLevel, TheInterludeHidesThePlayersFigureAndOpensTheCardAfterTwoSecon
 struct GradeCase {
     int lost;
     const char* letter;
+    friend void PrintTo(const GradeCase& c, std::ostream* os) { *os << c.lost << " lost"; }
 };
 
 class Grades : public EndOfLevel, public ::testing::WithParamInterface<GradeCase> {};
@@ -154,7 +155,8 @@ TEST_P(Grades, TheCardShowsTheGradeOfTheLivesLost) {
 
 INSTANTIATE_TEST_SUITE_P(Lost, Grades,
                          ::testing::Values(GradeCase{0, "A"}, GradeCase{1, "A"}, GradeCase{2, "B"}, GradeCase{5, "E"},
-                                           GradeCase{6, "F"}, GradeCase{9, "F"}));
+                                           GradeCase{6, "F"}, GradeCase{9, "F"}),
+                         [](const auto& info) { return std::to_string(info.param.lost); });
 
 TEST_F(EndOfLevel, ASecondFinishGivesNoSecondCardPassOrCredit) {
     Begin({.lesson = 1});
@@ -281,6 +283,7 @@ TEST_F(EndOfLevel, TheCollectBurstFliesEveryCoinToTheCounterWithOneSoundEach) {
 struct OfferCase {
     int monster;
     bool offered;
+    friend void PrintTo(const OfferCase& c, std::ostream* os) { *os << "monster " << c.monster; }
 };
 
 class SkinOffer : public EndOfLevel, public ::testing::WithParamInterface<OfferCase> {};
@@ -295,7 +298,8 @@ TEST_P(SkinOffer, OnlyEldermanWitherAndZombiePigAreOfferedTheirSkin) {
 
 INSTANTIATE_TEST_SUITE_P(Monsters, SkinOffer,
                          ::testing::Values(OfferCase{0, false}, OfferCase{1, true}, OfferCase{2, false}, OfferCase{3, false},
-                                           OfferCase{4, true}, OfferCase{5, false}, OfferCase{6, true}, OfferCase{7, false}));
+                                           OfferCase{4, true}, OfferCase{5, false}, OfferCase{6, true}, OfferCase{7, false}),
+                         [](const auto& info) { return "Monster" + std::to_string(info.param.monster); });
 
 TEST_F(EndOfLevel, ADeclinedOfferGoesOnToTheCardWithTheMediumRectangleOnlyThen) {
     Begin({.monster = 4});

@@ -117,6 +117,7 @@ struct TitleCase {
     int lesson;
     int monster;
     const char* banner;  // none: no banner
+    friend void PrintTo(const TitleCase& c, std::ostream* os) { *os << "lesson " << c.lesson << " monster " << c.monster; }
 };
 
 class LessonTitle : public RoadPlay, public ::testing::WithParamInterface<TitleCase> {};
@@ -148,7 +149,10 @@ TEST_P(LessonTitle, TheBannerShowsForFiveSecondsWithMonsterZeroOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LessonTitle,
                          ::testing::Values(TitleCase{2, 0, "LESSON 3 : Squid Game"}, TitleCase{2, 1, nullptr},
-                                           TitleCase{0, 0, "LESSON 1 : Prison escape"}, TitleCase{0, 3, nullptr}));
+                                           TitleCase{0, 0, "LESSON 1 : Prison escape"}, TitleCase{0, 3, nullptr}),
+                         [](const auto& info) {
+                             return "Lesson" + std::to_string(info.param.lesson) + "Monster" + std::to_string(info.param.monster);
+                         });
 
 TEST_F(RoadPlay, TheFightObjectivesCountTntAndShowTheHandAtLevelFiveOnly) {
     EnterRoad();

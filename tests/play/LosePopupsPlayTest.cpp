@@ -103,6 +103,7 @@ struct PassCase {
     bool fill;
     bool displays;
     bool passes;
+    friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PassThisLevel : public LosePopups, public ::testing::WithParamInterface<PassCase> {
