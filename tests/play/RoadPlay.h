@@ -14,17 +14,15 @@
 
 namespace play {
 
-// A level of "GameScene" with the level's pool "Pools" holding the pooled pieces of the road
-// (flying coin, float text, effects), and helpers that put items beside the pupil and walk
+// A level of "GameScene", whose pool "Pools" holds the pooled pieces of the road (flying coin,
+// float text, effects), with helpers that put items beside the pupil and walk
 // the pupil into them.
 class RoadPlay : public AvatarPlay {
 protected:
     void EnterRoad(Entry e = {}) {
         Enter(e);
-        engine::GameObject& pools = world->CreateObject("Pools");
-        pool = &pools.AddComponent<Quillon::SpawnPool>();
-        pool->poolName = "Pools";
-        pool->templates = {"pools/Coin_Claim", "pools/FloatText", "pools/vfx_coin", "pools/vfx_claim_skin"};
+        pool = Quillon::SpawnPool::Find("Pools");
+        ASSERT_NE(pool, nullptr) << "the level scene carries the pool of the road's pieces";
         Frame();
         start = BodyAt();
     }
