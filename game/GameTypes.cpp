@@ -13,8 +13,11 @@
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
+#include "game/gameplay/items/ItemTypes.h"
+#include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/hud/HudTypes.h"
+#include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 #include "game/ui/settings/SettingsTypes.h"
 
@@ -32,7 +35,10 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAvatarTypes();
     RegisterFlowTypes();
+    RegisterItemTypes();
+    RegisterLessonTypes();
     RegisterPopupTypes();
+    RegisterLevelPopupTypes();
     RegisterHudTypes();
     RegisterSettingsTypes();
     RegisterEnemyTypes();

@@ -426,6 +426,7 @@ def game_scene():
         {"name": "MonsterList", "children": variants},
         {"template": "pupils/AvatarHubs", "name": "AvatarHubs"},
         sound_service(),
+        {"template": "pools/Pools", "name": "Pools"},
         level_services(),
         canvas([
             {"template": "ui/GameHud", "name": "GameHud"},

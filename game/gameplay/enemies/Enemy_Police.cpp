@@ -8,6 +8,7 @@
 #include "game/foundation/SoundUtils.h"
 #include "game/gameplay/avatar/PlayerCallback.h"
 #include "game/gameplay/avatar/SteveController.h"
+#include "game/ui/hud/UI_Hud.h"
 
 void Enemy_Police::OnStart() {
     bool holds = ContentCheck::Require(*this, Follow.Get() != nullptr, "no patrol follower (Follow)");
@@ -75,4 +76,5 @@ void Enemy_Police::Resume() {
 
 void Enemy_Police::ShowControls(bool shown) {
     if (ShowController) ShowController(shown);
+    else UI_Hud::Instance()->ShowController(shown);
 }

@@ -34,8 +34,8 @@ public:
     engine::Ref<Zorvath::Framework::SightDetectSystem> Sight;
     engine::Ref<engine::GameObject> Eye;
 
-    // Shows (true) or hides every on-screen control; the level's heads-up display installs
-    // it. Class-level: it outlives scenes.
+    // Where the guard shows (true) or hides the on-screen controls: the level's heads-up
+    // display unless a test puts a recorder here. Class-level: it outlives scenes.
     static inline std::function<void(bool)> ShowController;
 
     void OnStart() override;

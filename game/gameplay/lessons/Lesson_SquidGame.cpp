@@ -5,6 +5,7 @@
 #include "game/foundation/ContentCheck.h"
 #include "game/gameplay/avatar/SteveController.h"
 #include "game/gameplay/enemies/Doll.h"
+#include "game/ui/hud/UI_BeforeFinish.h"
 
 #include <algorithm>
 
@@ -14,6 +15,10 @@ void Lesson_SquidGame::OnStart() {
     ContentCheck::Require(*this, !FinishPointList.empty(), "FinishPointList is empty");
     ContentCheck::Require(*this, std::ranges::all_of(FinishPointList, [](const auto& p) { return p.Get() != nullptr; }),
                           "FinishPointList holds a missing point");
+    // The doll stops singing and watching once the level is over.
+    UI_BeforeFinish::Instance()->BeforeFinishCallback.Add([doll = Doll] {
+        if (::Doll* d = doll.Get()) d->Finish();
+    });
     StartRoutine("SetPositionRoutine", SetPositionRoutine());
 }
 

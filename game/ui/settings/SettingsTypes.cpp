@@ -1,6 +1,8 @@
 #include "game/ui/settings/SettingsTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
@@ -76,9 +78,17 @@ void RegisterSettingsTypes() {
     RegisterComponent<PopupDied>("PopupDied")
         .Field("PopupBase", &PopupDied::PopupBase)
         .Operation("Show", &PopupDied::Show)
-        .Operation("Hide", &PopupDied::Hide);
+        .Operation("Hide", &PopupDied::Hide)
+        .Operation("OnClickReSpawn", &PopupDied::OnClickReSpawn)
+        .Operation("OnClickMenu", &PopupDied::OnClickMenu)
+        .Operation("OnClickPassThisLevel", &PopupDied::OnClickPassThisLevel);
     RegisterComponent<PopupReborn>("PopupReborn")
         .Field("PopupBase", &PopupReborn::PopupBase)
+        .Field("TxtTime", &PopupReborn::TxtTime)
+        .Field("ButtonNoThanks", &PopupReborn::ButtonNoThanks)
+        .Field("Circle", &PopupReborn::Circle)
         .Operation("Show", &PopupReborn::Show)
-        .Operation("Hide", &PopupReborn::Hide);
+        .Operation("Hide", &PopupReborn::Hide)
+        .Operation("OnClickAddMoreHearts", &PopupReborn::OnClickAddMoreHearts)
+        .Operation("OnClickNoThank", &PopupReborn::OnClickNoThank);
 }

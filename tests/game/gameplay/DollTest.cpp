@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/ui/hud/UI_BeforeFinish.h"
 #include "game/gameplay/enemies/Doll.h"
 #include "game/gameplay/enemies/SquidHuman.h"
 #include "game/gameplay/lessons/Lesson_SquidGame.h"
@@ -341,7 +342,8 @@ TEST_F(DollScene, TheLessonPlacesThePupilAndFinishMutesTheDoll) {
     Seconds(0.1);
     EXPECT_NEAR(glm::distance(PupilBody().position(), glm::vec3(2.0f, 1.0f, -6.0f)), 0.0f, 0.05f);
     EXPECT_EQ(steve->CurrentCheckPoint(), lesson->MonsterPosition.Get());
-    doll->Finish();
+    // The interlude tells its subscribers the level is over; the lesson subscribed the doll.
+    UI_BeforeFinish::Instance()->Show();
     EXPECT_TRUE(source->mute);
 }
 
