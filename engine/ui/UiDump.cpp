@@ -4,8 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DirectionPad.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutService.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -73,6 +77,16 @@ std::string Describe(const Component& c, World& world) {
         d = "stick range=" + Number(stick->movementRange) + (stick->draggable ? " draggable" : "");
     } else if (dynamic_cast<const DirectionPad*>(&c)) {
         d = "direction pad";
+    } else if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) {
+        d = std::string(dynamic_cast<const HorizontalLayoutGroup*>(line) ? "row" : "column") + " layout spacing=" + Number(line->spacing);
+    } else if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(&c)) {
+        glm::ivec2 cells = grid->FilledCells(static_cast<int>(grid->LaidOutChildren().size()));
+        d = "grid layout cell=" + Vector({grid->cellSize.x, grid->cellSize.y}) + " cells=" + std::to_string(cells.x) + "x" +
+            std::to_string(cells.y);
+    } else if (const auto* fitter = dynamic_cast<const ContentSizeFitter*>(&c)) {
+        d = "fit";
+        if (fitter->horizontalFit == FitMode::PreferredSize) d += " width";
+        if (fitter->verticalFit == FitMode::PreferredSize) d += " height";
     } else {
         return "";
     }
@@ -101,6 +115,7 @@ std::string DumpUiTree(const GameObject& root) {
 }
 
 std::string DumpUi(World& world) {
+    LayoutService::Of(world).LayOut();
     std::string out;
     world.ForEachLive([&](GameObject& o) {
         if (const Canvas* c = o.GetComponent<Canvas>(); c && c->IsRoot()) Dump(o, 0, out);

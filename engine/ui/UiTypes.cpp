@@ -3,7 +3,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DirectionPad.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectMask.h"
@@ -14,6 +17,18 @@
 #include "engine/ui/UiService.h"
 
 namespace engine {
+
+namespace {
+template <class T>
+void RegisterLine(const char* name) {
+    RegisterComponent<T>(name)
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .Field("controlChildWidth", &HorizontalOrVerticalLayoutGroup::controlChildWidth)
+        .Field("controlChildHeight", &HorizontalOrVerticalLayoutGroup::controlChildHeight);
+}
+} // namespace
 
 void RegisterUiTypes() {
     RegisterComponent<RectTransform>("engine.RectTransform")
@@ -79,6 +94,21 @@ void RegisterUiTypes() {
     RegisterComponent<DirectionPad>("engine.DirectionPad")
         .Field("stick", &OnScreenControl::stick)
         .Field("deadZone", &DirectionPad::deadZone);
+
+    RegisterLine<HorizontalLayoutGroup>("engine.HorizontalLayoutGroup");
+    RegisterLine<VerticalLayoutGroup>("engine.VerticalLayoutGroup");
+    RegisterComponent<GridLayoutGroup>("engine.GridLayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("startCorner", &GridLayoutGroup::startCorner)
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    RegisterComponent<ContentSizeFitter>("engine.ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
 
     UiService::InstallScriptActions();
 }
