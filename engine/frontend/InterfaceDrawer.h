@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class CameraViewDrawer;
 class SpriteLibrary;
 class TextCache;
 class TextRasterizer;
@@ -27,6 +28,9 @@ public:
     void Prepare(World& world, glm::ivec2 viewport);
     void Draw(World& world, glm::ivec2 viewport);
     void Draw(const UiDrawList& list, glm::ivec2 viewport);
+    // What draws the camera views of a world's interface before it (Draw(world, …)) and gives
+    // their pictures; none: they draw nothing.
+    void SetCameraViews(CameraViewDrawer* views) { views_ = views; }
 
     int lastItemCount() const { return items_; }
 
@@ -35,6 +39,7 @@ private:
     TextCache& texts_;
     std::shared_ptr<TextRasterizer> rasterizer_;
     UiRenderer renderer_;
+    CameraViewDrawer* views_ = nullptr;
     int items_ = 0;
 };
 

@@ -26,23 +26,30 @@ void DrawList::Clear() {
     texts.clear();
 }
 
-void GatherDrawList(World& world, DrawList& out) {
+namespace {
+void Gather(World& world, const Camera* c, DrawList& out) {
     out.Clear();
     RenderService& service = RenderService::Of(world);
     out.skyMaterial = service.skyMaterial();
     out.skyColour = service.skyColour();
-    if (const Camera* c = service.DrawingCamera())
+    if (c)
         out.camera = CameraView{c->transform().localToWorldMatrix(), c->fieldOfView, c->nearClip, c->farClip, c->clear,
                                 c->clearColour};
+    auto shows = [c](const Component& component) { return !c || c->Draws(component.gameObject().layer()); };
     for (const Renderer* r : service.renderers()) {
-        if (r->IsDestroyed()) continue;
+        if (r->IsDestroyed() || !shows(*r)) continue;
         out.meshes.push_back(
             {r->transform().localToWorldMatrix(), r->mesh, r->material, OutlineOf(r->gameObject(), service.outlines()), &r->gameObject()});
     }
     for (const ParticleSystem* p : service.particleSystems())
-        if (!p->IsDestroyed()) p->GatherParticles(out.particles);
+        if (!p->IsDestroyed() && shows(*p)) p->GatherParticles(out.particles);
     for (const WorldText* t : service.texts())
-        if (!t->IsDestroyed()) out.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->size, t->colour});
+        if (!t->IsDestroyed() && shows(*t)) out.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->size, t->colour});
 }
+} // namespace
+
+void GatherDrawList(World& world, DrawList& out) { Gather(world, RenderService::Of(world).DrawingCamera(), out); }
+
+void GatherDrawList(World& world, const Camera& camera, DrawList& out) { Gather(world, &camera, out); }
 
 } // namespace engine

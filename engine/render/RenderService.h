@@ -28,7 +28,8 @@ public:
     void SetSky(Material material) { skyMaterial_ = std::move(material); }
     void SetSkyColour(glm::vec4 colour) { skyColour_ = colour; }
 
-    // The camera that draws: the active one with the greatest depth, or none.
+    // The camera that draws the screen: the active one drawing to the screen with the
+    // greatest depth, or none.
     Camera* DrawingCamera() const;
 
     const std::vector<Renderer*>& renderers() const { return renderers_; }

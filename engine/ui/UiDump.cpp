@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DirectionPad.h"
@@ -59,6 +61,11 @@ std::string Describe(const Component& c, World& world) {
             d += std::string(" fill=") + methods[static_cast<int>(image->fillMethod)] + " " + Number(image->fillAmount());
         }
         if (!image->raycastTarget) d += " no-raycast";
+    } else if (const auto* view = dynamic_cast<const CameraImage*>(&c)) {
+        const Camera* camera = view->camera.Get();
+        d = "camera view " + (camera ? "\"" + camera->gameObject().name() + "\"" : std::string("none")) + Colour(view->color);
+        if (camera && !view->DrawingCamera()) d += " (camera off)";
+        if (!view->raycastTarget) d += " no-raycast";
     } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
         d = "text \"" + text->text + "\" size=" + std::to_string(text->fontSize) + " " +
             std::string(EnumNames<TextAlignment>::Names()[static_cast<std::size_t>(text->alignment)]) + Colour(text->color);

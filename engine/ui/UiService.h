@@ -58,7 +58,11 @@ public:
 
     // The topmost active raycast target under a screen position, or none.
     GameObject* Raycast(glm::vec2 position);
-    // The centre of an element's rectangle on the screen.
+    // What a pointer there reaches: the interface first (any raycast target blocks), then
+    // the 3D scene through the drawing camera (see ScenePointer.h).
+    GameObject* Hit(glm::vec2 position);
+    // The centre of an element's rectangle on the screen; for an object of the 3D scene,
+    // where the drawing camera shows it.
     static glm::vec2 ScreenCenter(const GameObject& object);
     // The input script's object actions, on the first active object of that name in scene
     // order, at its centre, as a player would: each counts only when nothing else lies on

@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DirectionPad.h"
@@ -62,6 +64,11 @@ void RegisterUiTypes() {
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment);
+
+    RegisterComponent<CameraImage>("engine.CameraImage")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("camera", &CameraImage::camera);
 
     RegisterComponent<RectMask>("engine.RectMask");
 
