@@ -59,7 +59,8 @@ void GridLayoutGroup::SetLayout() {
     const glm::ivec2 cells = FilledCells(count);
     const glm::vec2 cell = Cell(), step = cell + spacing;
     const glm::vec2 block = glm::vec2(cells) * cell + glm::vec2(cells - 1) * spacing;
-    const glm::vec2 inner = own->rect().size() - padding.total();
+    const Rect ownRect = own->rect();
+    const glm::vec2 inner = ownRect.size() - padding.total();
     const glm::vec2 origin = glm::vec2(padding.left, padding.top) + (inner - block) * AlignmentFractions();
     const bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
     const bool fromBottom = startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight;
@@ -69,7 +70,7 @@ void GridLayoutGroup::SetLayout() {
         if (fromRight) at.x = cells.x - 1 - at.x;
         if (fromBottom) at.y = cells.y - 1 - at.y;
         const glm::vec2 corner = origin + glm::vec2(at) * step;
-        Place(*children[static_cast<std::size_t>(i)], {corner.x, corner.y, cell.x, cell.y});
+        Place(static_cast<std::size_t>(i), *children[static_cast<std::size_t>(i)], {corner.x, corner.y, cell.x, cell.y}, ownRect);
     }
 }
 

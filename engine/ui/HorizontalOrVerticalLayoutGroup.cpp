@@ -11,7 +11,7 @@ glm::vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     const int along = axis_, across = 1 - axis_;
     glm::vec2 size(0.0f);
     for (const RectTransform* child : children) {
-        const glm::vec2 s = child->rect().size();
+        const glm::vec2 s = SizeOf(*child);
         size[along] += s[along];
         size[across] = std::max(size[across], s[across]);
     }
@@ -25,7 +25,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     const RectTransform* own = gameObject().GetComponent<RectTransform>();
     if (!own) return;
     const int along = axis_, across = 1 - axis_;
-    const glm::vec2 inner = own->rect().size() - padding.total();
+    const Rect ownRect = own->rect();
+    const glm::vec2 inner = ownRect.size() - padding.total();
     const glm::bvec2 control(controlChildWidth, controlChildHeight);
     const float gaps = spacing * static_cast<float>(children.size() - 1);
     const float shared = (inner[along] - gaps) / static_cast<float>(children.size());
@@ -33,7 +34,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     std::vector<glm::vec2> sizes;
     float length = gaps;
     for (const RectTransform* child : children) {
-        glm::vec2 s = child->rect().size();
+        glm::vec2 s = SizeOf(*child);
         if (control[along]) s[along] = shared;
         if (control[across]) s[across] = inner[across];
         sizes.push_back(s);
@@ -47,7 +48,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         glm::vec2 at;
         at[along] = cursor;
         at[across] = start[across] + (inner[across] - sizes[i][across]) * align[across];
-        Place(*children[i], {at.x, at.y, sizes[i].x, sizes[i].y});
+        Place(i, *children[i], {at.x, at.y, sizes[i].x, sizes[i].y}, ownRect);
         cursor += sizes[i][along] + spacing;
     }
 }

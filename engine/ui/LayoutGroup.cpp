@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/content/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutService.h"
 #include "engine/ui/RectTransform.h"
@@ -8,24 +7,6 @@
 #include <algorithm>
 
 namespace engine {
-
-void FieldCodec<RectOffset>::Read(RectOffset& out, const nlohmann::json& v, LoadContext& ctx) {
-    if (!v.is_object()) ctx.Fail("expected an object with \"left\", \"right\", \"top\" and \"bottom\"");
-    RectOffset read;
-    for (const auto& [key, value] : v.items()) {
-        float* side = key == "left" ? &read.left : key == "right" ? &read.right : key == "top" ? &read.top
-                                                 : key == "bottom"                            ? &read.bottom
-                                                                                              : nullptr;
-        if (!side) ctx.Fail("unknown padding side \"" + key + "\" (left, right, top, bottom)");
-        if (!value.is_number()) ctx.Fail("padding \"" + key + "\" is not a number");
-        *side = detail::ReadFinite<float>(value, ctx);
-    }
-    out = read;
-}
-
-nlohmann::json FieldCodec<RectOffset>::Write(const RectOffset& v) {
-    return {{"left", v.left}, {"right", v.right}, {"top", v.top}, {"bottom", v.bottom}};
-}
 
 void LayoutGroup::OnCreate() { RequireRectTransform(gameObject()); }
 void LayoutGroup::OnEnable() { LayoutService::Of(world()).groups_.push_back(this); }
@@ -44,14 +25,25 @@ glm::vec2 LayoutGroup::AlignmentFractions() const {
     return {0.5f * static_cast<float>(i % 3), 0.5f * static_cast<float>(i / 3)};
 }
 
-void LayoutGroup::Place(RectTransform& child, const Rect& box) const {
+glm::vec2 LayoutGroup::SizeOf(const RectTransform& child) {
+    return child.anchorMin() == child.anchorMax() ? child.sizeDelta() : child.rect().size();
+}
+
+void LayoutGroup::Place(std::size_t index, RectTransform& child, const Rect& box, const Rect& own) {
     const glm::vec2 corner(0.0f, 1.0f);
-    if (child.anchorMin() != corner || child.anchorMax() != corner) child.SetAnchors(corner, corner);
-    if (child.sizeDelta() != box.size()) child.SetSizeDelta(box.size());
     // The pivot's offset from the top left corner: right and down are +x and −y.
     const glm::vec2 pivot = child.pivot();
     const glm::vec2 anchored(box.x + pivot.x * box.width, -(box.y + (1.0f - pivot.y) * box.height));
+    if (placed_.size() <= index) placed_.resize(index + 1);
+    if (placed_[index] == &child && child.anchorMin() == corner && child.anchorMax() == corner && child.sizeDelta() == box.size()) {
+        // Where the child's own layout would put it, worked out the same way.
+        const glm::vec2 wanted = own.min() + own.size() * glm::mix(corner, corner, pivot) + anchored;
+        if (glm::vec2(child.transform().localPosition()) == wanted) return;
+    }
+    if (child.anchorMin() != corner || child.anchorMax() != corner) child.SetAnchors(corner, corner);
+    if (child.sizeDelta() != box.size()) child.SetSizeDelta(box.size());
     if (child.anchoredPosition() != anchored) child.SetAnchoredPosition(anchored);
+    placed_[index] = &child;
 }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/Text.h"
 
 #include <glm/glm.hpp>
@@ -10,27 +11,7 @@
 
 namespace engine {
 
-class LoadContext;
 class RectTransform;
-
-// Space kept clear inside an element's edges, in canvas units.
-struct RectOffset {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-
-    glm::vec2 total() const { return {left + right, top + bottom}; }
-    bool operator==(const RectOffset&) const = default;
-};
-
-// Content writes a padding as {"left": 10, "top": 20}; a side left out is 0.
-template <>
-struct FieldCodec<RectOffset> {
-    static std::string TypeName() { return "padding"; }
-    static void Read(RectOffset& out, const nlohmann::json& v, LoadContext& ctx);
-    static nlohmann::json Write(const RectOffset& v);
-};
 
 // Places the children of its element, so lists of slots are not placed by hand. A layout
 // group drives each laid-out child's anchors (its parent's top left corner), anchored
@@ -62,8 +43,15 @@ public:
 protected:
     // Fractions of the free space left of and above the block, by `childAlignment`.
     glm::vec2 AlignmentFractions() const;
-    // Puts a child at `box`: x and y measured right and down from the group's top left corner.
-    void Place(RectTransform& child, const Rect& box) const;
+    // Puts the laid-out child number `index` at `box`: x and y measured right and down from
+    // the top left corner of the group's rectangle `own`.
+    void Place(std::size_t index, RectTransform& child, const Rect& box, const Rect& own);
+    // A child's size without laying it out again when its anchors are a point.
+    static glm::vec2 SizeOf(const RectTransform& child);
+
+private:
+    // The child placed last time at each index, so a settled child is checked, not resolved.
+    std::vector<Ref<RectTransform>> placed_;
 };
 
 } // namespace engine

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 
+#include "WindowPixels.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,18 +23,9 @@ namespace {
 using engine::GameObject;
 using engine::RgbaImage;
 
-struct Spot {
-    const char* what;
-    glm::ivec2 at; // pixels from the top left
-};
+using test::Near;
+using test::Spot;
 
-testing::AssertionResult Near(const RgbaImage& image, Spot spot, glm::ivec3 want, int tolerance = 6) {
-    const glm::ivec3 got(glm::ivec4(image.At(spot.at.x, spot.at.y)));
-    const glm::ivec3 d = glm::abs(got - want);
-    if (d.r <= tolerance && d.g <= tolerance && d.b <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << spot.what << " at (" << spot.at.x << ", " << spot.at.y << ") is (" << got.r << ", "
-                                       << got.g << ", " << got.b << "), not (" << want.r << ", " << want.g << ", " << want.b << ")";
-}
 
 engine::Material Unlit(glm::vec4 colour) {
     auto data = std::make_shared<engine::MaterialData>();

@@ -1,6 +1,5 @@
 #include "UiFixture.h"
 
-#include "engine/content/SceneFile.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -300,19 +299,10 @@ TEST_F(Layout, PointersHitSlotsWhereTheLayoutPutThem) {
     EXPECT_EQ(ui.Raycast({540, 1110 - 95}), nullptr); // in the gap between the first two
 }
 
-// Builds a scene from text, detached; gives the loader's refusal, or "" when it loaded.
-std::string Build(engine::World& world, const std::string& text) {
-    engine::LoadContext ctx("scenes/Inline.json");
-    try {
-        engine::BuildSceneObjects(world, world.activeScene(), engine::ParseContentJson(text, "scenes/Inline.json"), ctx);
-    } catch (const engine::ContentError& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::BuildScene;
 
 TEST_F(Layout, ScenesAuthorLayoutsAndBadValuesAreNamed) {
-    ASSERT_EQ(Build(world, R"({"objects": [{"name": "Menu", "components": [{"type": "engine.Canvas"}], "children": [
+    ASSERT_EQ(BuildScene(world, R"({"objects": [{"name": "Menu", "components": [{"type": "engine.Canvas"}], "children": [
         {"name": "List", "components": [
           {"type": "engine.RectTransform", "sizeDelta": [300, 300]},
           {"type": "engine.GridLayoutGroup", "padding": {"left": 10, "top": 20}, "cellSize": [90, 90],
@@ -352,7 +342,7 @@ TEST_F(Layout, ScenesAuthorLayoutsAndBadValuesAreNamed) {
              {R"({"type": "engine.ContentSizeFitter", "verticalFit": "MinSize"})", {"verticalFit", "MinSize"}},
          }) {
         SCOPED_TRACE(c.component);
-        std::string error = Build(world, std::string(R"({"objects": [{"name": "Slots", "components": [)") + c.component + "]}]}");
+        std::string error = BuildScene(world, std::string(R"({"objects": [{"name": "Slots", "components": [)") + c.component + "]}]}");
         ASSERT_FALSE(error.empty());
         for (const std::string& part : c.named) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
@@ -360,7 +350,7 @@ TEST_F(Layout, ScenesAuthorLayoutsAndBadValuesAreNamed) {
 
 TEST_F(Layout, UnusableGridValuesAreWarnedOfAndMadeSafe) {
     engine::LogCapture log;
-    ASSERT_EQ(Build(world, R"({"objects": [{"name": "Menu", "components": [{"type": "engine.Canvas"}], "children": [
+    ASSERT_EQ(BuildScene(world, R"({"objects": [{"name": "Menu", "components": [{"type": "engine.Canvas"}], "children": [
         {"name": "Slots", "components": [{"type": "engine.GridLayoutGroup", "constraint": "FixedColumnCount",
                                           "constraintCount": 0, "cellSize": [-5, 50]}]}]}]})"),
               "");

@@ -1,11 +1,12 @@
 #include "UiFixture.h"
 
-#include "engine/content/SceneFile.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,20 +14,7 @@ using engine::GameObject;
 using engine::PointerEvent;
 using Lines = std::vector<std::string>;
 
-class PointerLog final : public engine::Component,
-                         public engine::PointerDownHandler,
-                         public engine::PointerUpHandler,
-                         public engine::PointerClickHandler {
-public:
-    explicit PointerLog(Lines* out) : out_(out) {}
-    void OnPointerDown(const PointerEvent&) override { Write("down"); }
-    void OnPointerUp(const PointerEvent&) override { Write("up"); }
-    void OnPointerClick(const PointerEvent&) override { Write("click"); }
-
-private:
-    void Write(const std::string& what) { out_->push_back(gameObject().name() + ":" + what); }
-    Lines* out_;
-};
+using test::PointerLog;
 
 // A classroom: the camera stands 10 in front of two monsters, each a handler on its root and
 // a box collider on its body, on the 1080 x 1920 screen.
@@ -74,7 +62,10 @@ TEST_F(ScenePointers, PressingOneMonsterAndReleasingOnAnotherClicksNeither) {
     EXPECT_EQ(lines, (Lines{"Zombie:down", "Zombie:up"}));
     lines.clear();
     ui.Drag(OnScreen(*zombie), OnScreen(*zombie) + glm::vec2(0, 40));
-    EXPECT_EQ(lines, (Lines{"Zombie:down", "Zombie:up"})) << "a drag past the threshold is no click";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Zombie:down");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Zombie:begin"), 1) << "monsters hear drags too";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Zombie:click"), 0) << "a drag past the threshold is no click";
 }
 
 TEST_F(ScenePointers, TheInterfaceHasTheFirstChance) {
@@ -191,12 +182,11 @@ TEST_F(CameraCards, AFigureBlocksPointersAsAnImageDoes) {
 
 TEST_F(CameraCards, ScenesNameTheCameraOfAView) {
     engine::RegisterRenderTypes();
-    engine::LoadContext ctx("scenes/Inline.json");
-    engine::BuildSceneObjects(world, world.activeScene(), engine::ParseContentJson(R"({"objects": [
+    ASSERT_EQ(test::BuildScene(world, R"({"objects": [
         {"name": "PetCamera", "id": "pet", "components": [{"type": "engine.Camera", "drawsToScreen": false, "cullingMask": 512}]},
         {"name": "Shop", "components": [{"type": "engine.Canvas"}], "children": [
-          {"name": "PetView", "components": [{"type": "engine.CameraImage", "camera": "pet", "color": [1, 1, 1, 0.5]}]}]}]})",
-        "scenes/Inline.json"), ctx);
+          {"name": "PetView", "components": [{"type": "engine.CameraImage", "camera": "pet", "color": [1, 1, 1, 0.5]}]}]}]})"),
+              "");
     for (GameObject* root : std::vector<GameObject*>(world.activeScene().roots())) world.Activate(*root);
     const auto* pet = world.FindObject("PetView")->GetComponent<engine::CameraImage>();
     ASSERT_NE(pet, nullptr);
