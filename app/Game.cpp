@@ -1,46 +1,35 @@
 #include "Game.h"
 
-#include "DemoComponents.h"
+#include "GameSetup.h"
 
-#include "engine/character/CharacterTypes.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/frontend/FramePacer.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/input/InputScript.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/nav/NavTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/sight/SightTypes.h"
-#include "engine/spline/SplineTypes.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/FoundationTypes.h"
-#include "game/services/ServicesTypes.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/ui/PlayerInput.h"
+#include "engine/ui/UiDump.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
 namespace app {
 
 namespace {
-void RegisterAllTypes() {
-    engine::RegisterAnimTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterCharacterTypes();
-    engine::RegisterNavTypes();
-    engine::RegisterSightTypes();
-    engine::RegisterSplineTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
-    RegisterServicesTypes();
-    RegisterDemoTypes();
+std::string SecondsText(engine::Ticks ticks) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", engine::SecondsFromTicks(ticks));
+    return text;
 }
 
 // The start scene named by content/settings.json.
@@ -51,7 +40,7 @@ std::string StartSceneFromSettings(std::string& error) {
 }
 } // namespace
 
-Game::Game(Options options) : options_(std::move(options)) {
+Game::Game(Options options) : options_(std::move(options)), dumpPending_(!options_.dumpUi.empty()) {
     engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
     std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
@@ -60,25 +49,11 @@ Game::Game(Options options) : options_(std::move(options)) {
     std::string tweenError;
     if (!engine::Tweens::ApplySettings(engine::Settings::Root(), tweenError)) engine::Log::Error("settings.json: " + tweenError);
     world_ = std::make_unique<engine::World>();
-    world_->SetSceneLoader(engine::LoadSceneFile);
+    world_->SetSceneLoader(LoadGameScene);
 
-    // Full-screen ad cards and consent dialogs close by themselves when nobody can press them.
-    engine::sdk::SimulationSettings sdkSettings;
-    sdkSettings.cardCountdown = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/cardCountdownSeconds", 5));
-    if (options_.headless) {
-        sdkSettings.autoCloseCardsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessCloseCardsAfterSeconds", 6));
-        sdkSettings.autoAnswerDialogsAfter = engine::TicksFromSeconds(engine::Settings::GetNumber("sdk/headlessAnswerDialogsAfterSeconds", 1));
-    }
-    sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), sdkSettings);
+    sdks_ = std::make_unique<engine::sdk::SimulatedSdks>(engine::sdk::SdkHost::ForWorld(*world_), SdkSettings(options_.headless));
     sdks_->InstallInto(*world_);
-    // Every frame that changed a preference ends with it on disk.
-    world_->AddPhaseHook(engine::FramePhase::EndOfFrame, [] {
-        if (engine::PlayerPrefs::Store().IsDirty() && !engine::PlayerPrefs::Store().Flush())
-            engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
-    });
-    world_->onApplicationPause.Add([](bool paused) {
-        if (paused) engine::PlayerPrefs::Store().Flush();
-    });
+    SaveEveryFrame(*world_);
 }
 
 Game::~Game() = default;
@@ -105,12 +80,30 @@ bool Game::Start() {
     return world_->LoadSceneNow(startScene_);
 }
 
-void Game::RunHeadless() {
+HeadlessPace HeadlessPace::RealTime() {
+    return {[] {
+                using namespace std::chrono;
+                return duration<double>(steady_clock::now().time_since_epoch()).count();
+            },
+            [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }};
+}
+
+void Game::RunHeadless(const HeadlessPace* pace) {
     engine::World& w = *world_;
     const engine::Ticks limit = options_.seconds ? engine::TicksFromSeconds(*options_.seconds) : -1;
+    engine::FramePacer pacer;
     while (!w.quitRequested() && (limit < 0 || w.time().unscaledTime < limit)) {
         int fps = w.time().targetFrameRate > 0 ? w.time().targetFrameRate : 60;
         Step(engine::TicksPerFrame(fps));
+        if (engine::PlayerInput::Of(w).pausedByHand() && (!script_ || script_->finished())) {
+            engine::Log::Warning("paused by F9 with no input left to resume the game; ending the run");
+            break;
+        }
+        if (pace) {
+            pacer.SetTargetFrameRate(fps);
+            const double wait = pacer.WaitAfterFrame(pace->now());
+            if (wait > 0.0) pace->wait(wait);
+        }
     }
 }
 
@@ -128,17 +121,44 @@ WindowRun Game::RunWindow() {
     run.fixedStep = !options_.screenshot.empty() || script_;
     run.step = [this](engine::Ticks realStep) { Step(realStep); };
     run.sdkScreen = &sdks_->screen();
-    return frontend->Run(*world_, run) == engine::FrontendResult::ScreenshotFailed ? WindowRun::ScreenshotFailed
-                                                                                   : WindowRun::Done;
+    switch (frontend->Run(*world_, run)) {
+    case engine::FrontendResult::ScreenshotWritten: return WindowRun::Done;
+    case engine::FrontendResult::ScreenshotFailed: return WindowRun::ScreenshotFailed;
+    case engine::FrontendResult::Quit:
+    case engine::FrontendResult::TimeUp: break;
+    }
+    if (options_.screenshot.empty()) return WindowRun::Done;
+    // Asked for a picture and ended without one: that is a failed run, not a finished one.
+    engine::Log::Error("no screenshot: the run ended at " + SecondsText(world_->time().unscaledTime) + " s, before --at " +
+                       SecondsText(engine::TicksFromSeconds(*options_.screenshotAt)) + " s");
+    return WindowRun::ScreenshotFailed;
 }
 
 void Game::Step(engine::Ticks realStep) {
     sdks_->Advance(realStep);
-    if (script_ && !world_->applicationPaused()) script_->ApplyDue(world_->time().unscaledTime + realStep);
+    if (script_) script_->Advance(realStep);
     world_->Step(realStep);
+    DumpUiIfDue();
+}
+
+void Game::DumpUiIfDue() {
+    if (!dumpPending_ || world_->time().unscaledTime < engine::TicksFromSeconds(*options_.screenshotAt)) return;
+    dumpPending_ = false;
+    std::ofstream out(options_.dumpUi, std::ios::binary | std::ios::trunc);
+    out << engine::DumpUi(*world_);
+    out.close();
+    if (!out) {
+        engine::Log::Error("--dump-ui: cannot write " + options_.dumpUi);
+        dumpOk_ = false;
+    } else {
+        engine::Log::Info("interface dump written to " + options_.dumpUi);
+    }
+    // The run ends at the dump, unless a screenshot of the same frame is still to be taken.
+    if (options_.screenshot.empty()) world_->RequestQuit();
 }
 
 void Game::Shutdown() {
+    if (dumpPending_) engine::Log::Error("--dump-ui: the run ended before " + std::to_string(*options_.screenshotAt) + " s");
     if (!engine::PlayerPrefs::Store().Flush())
         engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
 }

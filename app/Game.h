@@ -4,6 +4,7 @@
 
 #include "engine/core/Ticks.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,16 @@ enum ExitCode { kExitDone = 0, kExitBadArguments = 2, kExitContentError = 3, kEx
 
 enum class WindowRun { Done, NoWindow, ScreenshotFailed };
 
+// How a headless run keeps up with real time: `now` reads a clock in seconds and `wait` waits
+// that many seconds.
+struct HeadlessPace {
+    std::function<double()> now;
+    std::function<void(double)> wait;
+
+    // The machine's steady clock.
+    static HeadlessPace RealTime();
+};
+
 // Wires a world with every component type, the content folder and the saved game, and runs it.
 class Game {
 public:
@@ -31,8 +42,10 @@ public:
     bool LoadInputScript();
     // Loads the start scene; false (with the reason logged) when the content is bad.
     bool Start();
-    // Runs headless at a fixed step until --seconds of game time have passed or the game quits.
-    void RunHeadless();
+    // Runs headless at a fixed step until --seconds of game time have passed or the game quits:
+    // as fast as the machine allows, or at the target frame rate when paced. A run paused by
+    // hand with no input left to resume it ends there.
+    void RunHeadless(const HeadlessPace* pace = nullptr);
     // Opens the window and plays until it is closed, the game quits, --seconds have passed or
     // the --screenshot is written. NoWindow (with the reason logged) when no window opens:
     // no display, or no OpenGL 3.3.
@@ -44,6 +57,8 @@ public:
     engine::sdk::SimulatedSdks& sdks() { return *sdks_; }
     // One frame: the SDKs' real clock first (it runs while the application is paused), then the world.
     void Step(engine::Ticks realStep);
+    // False when a --dump-ui was asked for and could not be written, or the run ended first.
+    bool dumpWritten() const { return dumpOk_ && !dumpPending_; }
 
 private:
     Options options_;
@@ -51,6 +66,10 @@ private:
     std::unique_ptr<engine::sdk::SimulatedSdks> sdks_;
     std::unique_ptr<engine::InputScriptPlayer> script_;
     std::string startScene_;
+    bool dumpPending_ = false;
+    bool dumpOk_ = true;
+
+    void DumpUiIfDue();
 };
 
 } // namespace app

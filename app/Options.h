@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The longest --seconds or --at a run takes: about 115 days.
+inline constexpr double kMaxSeconds = 1e7;
+
 struct Options {
     bool headless = false;
     std::string dataDir;       // empty: the user's data directory
@@ -13,7 +16,8 @@ struct Options {
     std::optional<double> seconds;
     std::string inputScript;
     std::string screenshot;
-    std::optional<double> screenshotAt;
+    std::optional<double> screenshotAt;  // --at: when the screenshot and the dump are taken
+    std::string dumpUi;        // --dump-ui: where the widget-tree dump of the frame at --at goes
     std::string scene;         // empty: the start scene of content/settings.json
     bool help = false;
 };

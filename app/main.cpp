@@ -33,11 +33,16 @@ int main(int argc, char** argv) {
                 code = app::kExitNoWindow;
                 break;
             }
-            std::fprintf(stderr, "monster-school: no window could be opened; running headless\n");
-            game.RunHeadless();
+            // Paced as the window would be: a player's run, not a test's.
+            std::fprintf(stderr, "monster-school: no window could be opened; running headless at real time\n");
+            {
+                const app::HeadlessPace pace = app::HeadlessPace::RealTime();
+                game.RunHeadless(&pace);
+            }
             break;
         }
     }
     game.Shutdown();
+    if (code == app::kExitDone && !game.dumpWritten()) code = app::kExitNoWindow;
     return code;
 }

@@ -137,6 +137,11 @@ private:
             if (!type->factory) ctx_.Fail("this type cannot be created from content");
             Component& c = object.AddComponent(type->factory());
             Fields(c, *type, spec, false);
+            for (const FieldInfo& field : type->fields)
+                if (field.required && (!spec.contains(field.name) || spec[field.name].is_null())) {
+                    ctx_.field = field.name;
+                    ctx_.Fail("required, and not given");
+                }
         }
         ctx_.component.clear();
     }

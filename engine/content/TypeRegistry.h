@@ -43,6 +43,7 @@ struct FieldCodec;
 struct FieldInfo {
     std::string name;
     std::string typeName;
+    bool required = false;  // a component entry must give it, and not as null
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<nlohmann::json(const Component&)> write;
 };
@@ -98,6 +99,14 @@ public:
         };
         f.write = [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
         info_->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // The field just added must be given by every component entry of this type (a
+    // reference the component cannot work without); a file that leaves it out or sets it
+    // to null is refused.
+    TypeBuilder& Required() {
+        if (!info_->fields.empty()) info_->fields.back().required = true;
         return *this;
     }
 

@@ -35,6 +35,7 @@ bool CameraViewDrawer::Prepare(Target& t, glm::ivec2 size) {
 
 void CameraViewDrawer::Render(World& world, const UiDrawList& list, glm::ivec2 viewport) {
     views_ = 0;
+    rendered_ = &list;
     targetOfItem_.assign(list.items.size(), -1);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -56,8 +57,8 @@ void CameraViewDrawer::Render(World& world, const UiDrawList& list, glm::ivec2 v
     glViewport(0, 0, viewport.x, viewport.y);
 }
 
-const Texture* CameraViewDrawer::ViewOf(std::size_t item) const {
-    if (item >= targetOfItem_.size() || targetOfItem_[item] < 0) return nullptr;
+const Texture* CameraViewDrawer::ViewOf(const UiDrawList& list, std::size_t item) const {
+    if (&list != rendered_ || item >= targetOfItem_.size() || targetOfItem_[item] < 0) return nullptr;
     const Texture& t = targets_[static_cast<std::size_t>(targetOfItem_[item])].colour;
     return t ? &t : nullptr;
 }

@@ -27,8 +27,10 @@ public:
 
     // Draws every view of the list; leaves the framebuffer and viewport as they were.
     void Render(World& world, const UiDrawList& list, glm::ivec2 viewport);
-    // The picture of the list's item at this index, if it is a view drawn by the last Render.
-    const Texture* ViewOf(std::size_t item) const;
+    // The picture of the list's item at this index, if the last Render drew it for this list.
+    const Texture* ViewOf(const UiDrawList& list, std::size_t item) const;
+    // The list is drawn: no later list gets its pictures.
+    void Done() { rendered_ = nullptr; }
 
     int lastViewCount() const { return views_; }
     // Views are drawn at most this many pixels on a side.
@@ -44,7 +46,8 @@ private:
 
     SceneDrawer& scene_;
     std::vector<Target> targets_;
-    std::vector<int> targetOfItem_; // by item index: its target, or -1
+    const UiDrawList* rendered_ = nullptr; // the list of the last Render, while it is drawn
+    std::vector<int> targetOfItem_;        // by item index: its target, or -1
     int views_ = 0;
 };
 

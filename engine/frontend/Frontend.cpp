@@ -13,9 +13,9 @@
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/frontend/TextCache.h"
 #include "engine/frontend/TextRasterizer.h"
-#include "engine/input/InputService.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/UiService.h"
+#include "engine/ui/PlayerInput.h"
+#include "engine/ui/UiDrawList.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -26,8 +26,6 @@ namespace engine {
 
 namespace {
 
-// The mouse's pointer in the interface: the left button.
-constexpr int kMousePointer = 0;
 // A real frame longer than this (a stall, a dragged window) counts as this long, so the game
 // does not leap ahead.
 constexpr double kLongestStep = 0.1;
@@ -39,7 +37,7 @@ double Now() {
 
 } // namespace
 
-Frontend::Frontend() = default;
+Frontend::Frontend() : sdkLayer_(std::make_shared<SdkLayer>(*this)) {}
 Frontend::~Frontend() = default;
 
 std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string& error) {
@@ -63,16 +61,25 @@ std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string
     return f;
 }
 
-void Frontend::UpdatePause(World& world) {
-    const bool paused = handPaused_ || focusPaused_;
-    if (paused != world.applicationPaused()) world.SetApplicationPaused(paused);
-}
+// The SDK's cards and dialogs, as the player's input sees them.
+class Frontend::SdkLayer final : public ModalLayer {
+public:
+    explicit SdkLayer(Frontend& frontend) : frontend_(frontend) {}
+    bool IsUp() const override { return frontend_.sdkScreen_ && SdkOverlay::Modal(*frontend_.sdkScreen_); }
+    void Pointer(bool down, glm::vec2 position) override {
+        if (!frontend_.sdkScreen_) return;
+        const glm::ivec2 pixels = frontend_.window_->drawableSize();
+        if (down) frontend_.sdkOverlay_->PointerDown(*frontend_.sdkScreen_, position, pixels);
+        else frontend_.sdkOverlay_->PointerUp(*frontend_.sdkScreen_, position, pixels);
+    }
 
-bool Frontend::SdkModal() const { return sdkScreen_ && SdkOverlay::Modal(*sdkScreen_); }
+private:
+    Frontend& frontend_;
+};
 
 void Frontend::PollEvents(World& world) {
-    InputService& input = InputService::Of(world);
-    UiService& ui = world.Service<UiService>();
+    PlayerInput& player = PlayerInput::Of(world);
+    player.SetModalLayer(sdkLayer_);
     const glm::ivec2 pixels = window_->drawableSize();
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_->handle(), &windowW, &windowH);
@@ -83,79 +90,49 @@ void Frontend::PollEvents(World& world) {
         return glm::vec2((static_cast<float>(x) + 0.5f) * scale.x, static_cast<float>(pixels.y) - (static_cast<float>(y) + 0.5f) * scale.y);
     };
 
-    // A card or a dialog that came up lets go of what the game held, as losing the focus does.
-    auto holdBackInput = [&] {
-        const bool modal = SdkModal();
-        if (modal && !sdkModal_) {
-            input.ReleaseAll();
-            if (leftDown_) ui.PointerUp(kMousePointer, input.mousePosition());
-            leftDown_ = false;
-        }
-        sdkModal_ = modal;
-        return modal;
-    };
-
-    holdBackInput();
+    player.CheckModal();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        const bool modal = holdBackInput();
         switch (e.type) {
         case SDL_QUIT: world.RequestQuit(); break;
         case SDL_WINDOWEVENT:
             if (fixedStep_) break;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                focusPaused_ = true;
-                input.ReleaseAll();
-                if (leftDown_) ui.PointerUp(kMousePointer, input.mousePosition());
-                leftDown_ = false;
-                UpdatePause(world);
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                focusPaused_ = false;
-                UpdatePause(world);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) player.OnFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) player.OnFocus(true);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
+        case SDL_KEYUP:
             if (e.key.repeat) break;
-            const bool down = e.type == SDL_KEYDOWN;
-            if (down && e.key.keysym.scancode == SDL_SCANCODE_F9) {
-                handPaused_ = !handPaused_;
-                Log::Info(handPaused_ ? "paused (F9 resumes)" : "resumed");
-                UpdatePause(world);
-            }
-            if (modal) break;
-            if (auto key = KeyFromScancode(e.key.keysym.scancode)) input.SetKey(*key, down);
+            if (auto key = KeyFromScancode(e.key.keysym.scancode)) player.OnKey(*key, e.type == SDL_KEYDOWN);
             break;
-        }
-        case SDL_MOUSEMOTION: {
-            if (modal) break;
-            const glm::vec2 at = toPixels(e.motion.x, e.motion.y);
-            input.SetMousePosition(at);
-            if (leftDown_) ui.PointerMove(kMousePointer, at);
-            break;
-        }
+        case SDL_MOUSEMOTION: player.OnMouseMove(toPixels(e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            const glm::vec2 at = toPixels(e.button.x, e.button.y);
-            if (modal) {
-                if (e.button.button != SDL_BUTTON_LEFT) break;
-                if (down) sdkOverlay_->PointerDown(*sdkScreen_, at, pixels);
-                else sdkOverlay_->PointerUp(*sdkScreen_, at, pixels);
-                break;
-            }
-            input.SetMousePosition(at);
-            if (auto button = MouseButtonFromSdl(e.button.button)) input.SetMouseButton(*button, down);
-            if (e.button.button == SDL_BUTTON_LEFT && down != leftDown_) {
-                leftDown_ = down;
-                if (down) ui.PointerDown(kMousePointer, at);
-                else ui.PointerUp(kMousePointer, at);
-            }
+        case SDL_MOUSEBUTTONUP:
+            if (auto button = MouseButtonFromSdl(e.button.button))
+                player.OnMouseButton(*button, e.type == SDL_MOUSEBUTTONDOWN, toPixels(e.button.x, e.button.y));
             break;
-        }
         default: break;
         }
     }
+}
+
+void Frontend::DrawPausedOverlay(glm::ivec2 size) {
+    const glm::vec2 screen(size);
+    UiDrawList list;
+    list.screenSize = screen;
+    UiDrawItem shade;
+    shade.corners = {glm::vec2(0.0f), glm::vec2(0.0f, screen.y), screen, glm::vec2(screen.x, 0.0f)};
+    shade.bounds = Rect{0.0f, 0.0f, screen.x, screen.y};
+    shade.color = kPausedShade;
+    UiDrawItem label = shade;
+    label.kind = UiDrawKind::Text;
+    label.color = glm::vec4(1.0f);
+    label.text = "Paused";
+    label.fontSize = std::max(24, size.y / 8);
+    label.alignment = TextAlignment::MiddleCenter;
+    label.wordWrap = false;
+    list.items = {shade, label};
+    interface_->Draw(list, size);
 }
 
 void Frontend::Draw(World& world) {
@@ -163,6 +140,7 @@ void Frontend::Draw(World& world) {
     scene_->Draw(world, size);
     interface_->Draw(world, size);
     if (sdkScreen_) sdkOverlay_->Draw(*sdkScreen_, size);
+    if (PlayerInput::Of(world).pausedByPlayer()) DrawPausedOverlay(size);
     texts_->EndFrame();
 }
 

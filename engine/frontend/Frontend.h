@@ -47,10 +47,10 @@ enum class FrontendResult { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
 // and then its interface, and paces itself to the world's target frame rate.
 //
 // Its sound output becomes the world's audio backend (on a silent device when the machine has
-// none). Keys and mouse buttons go to the world's input bindings; the left button also presses,
-// drags and releases interface elements, so on-screen sticks and buttons work with a mouse.
-// Losing the window's focus pauses the application until it comes back, and F9 pauses and
-// resumes it by hand; closing the window asks the world to quit.
+// none). Keys, the mouse and the window's focus go through the world's PlayerInput, as input
+// scripts' do: to the input bindings and the interface, with F9 and leaving the window pausing
+// the application; while the player holds a pause, a "Paused" label over the dimmed game says
+// so. Closing the window asks the world to quit.
 //
 // Over the interface it draws what the simulated SDKs show. While they show a full-screen card
 // or a dialog, the mouse clicks those and no key or mouse input reaches the game.
@@ -81,12 +81,16 @@ public:
 
     bool fixedStepRun() const { return fixedStep_; }
 
+    // Dims the game under the "Paused" label while the player holds a pause.
+    static constexpr glm::vec4 kPausedShade{0.0f, 0.0f, 0.0f, 0.6f};
+
 private:
     Frontend();
+    class SdkLayer;
+
     void PollEvents(World& world);
     void Draw(World& world);
-    void UpdatePause(World& world);
-    bool SdkModal() const;
+    void DrawPausedOverlay(glm::ivec2 size);
 
     std::unique_ptr<Window> window_;
     std::shared_ptr<TextRasterizer> rasterizer_;
@@ -97,13 +101,10 @@ private:
     std::unique_ptr<InterfaceDrawer> interface_;
     std::unique_ptr<SdkOverlay> sdkOverlay_;
     sdk::SimulatedScreen* sdkScreen_ = nullptr;
-    bool sdkModal_ = false;
+    std::shared_ptr<SdkLayer> sdkLayer_;
     std::shared_ptr<MixerAudio> audio_;
     FramePacer pacer_;
     bool fixedStep_ = false;
-    bool focusPaused_ = false;
-    bool handPaused_ = false;
-    bool leftDown_ = false;
 };
 
 } // namespace engine

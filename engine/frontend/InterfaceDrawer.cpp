@@ -58,6 +58,7 @@ void InterfaceDrawer::Draw(World& world, glm::ivec2 viewport) {
     const UiDrawList list = world.Service<UiService>().Gather();
     if (views_) views_->Render(world, list, viewport);
     Draw(list, viewport);
+    if (views_) views_->Done();
 }
 
 void InterfaceDrawer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
@@ -70,7 +71,7 @@ void InterfaceDrawer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
         case UiDrawKind::CameraView: {
             // The view's rows run from the bottom: its top row belongs at the element's top.
             const std::array<glm::vec2, 4>& c = item.corners;
-            if (const Texture* view = views_ ? views_->ViewOf(index) : nullptr)
+            if (const Texture* view = views_ ? views_->ViewOf(list, index) : nullptr)
                 renderer_.DrawQuad({c[1], c[0], c[3], c[2]}, item.color, view, clip);
             break;
         }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <glm/gtc/constants.hpp>
 
@@ -18,6 +19,24 @@ namespace {
 
 void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// ALSA's library prints its own screen of errors to stderr when there is no sound card.
+// SDL loads it by name at run time, so the same library is reached here, and its error
+// handler set to one that says nothing: the reason SDL gives is logged once instead.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietLowLevelAudioMessages() {
+    static const bool done = [] {
+        SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsaError);
+            // Kept loaded: SDL's own handle to it must find the handler still set.
+        }
+        return true;
+    }();
+    (void)done;
 }
 
 bool OpenDevice(std::string& error) {
@@ -84,6 +103,7 @@ std::vector<std::uint8_t> ToneWav(std::string_view clipName, double seconds, int
 }
 
 std::shared_ptr<MixerAudio> MixerAudio::Open(std::string& error) {
+    QuietLowLevelAudioMessages();
     std::string why;
     if (!OpenDevice(why)) {
         // No sound device (a server, CI): play to SDL's dummy device instead.

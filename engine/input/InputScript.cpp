@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/input/InputService.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -133,6 +135,11 @@ InputScriptPlayer::ObjectHandler& Handler() {
     return handler;
 }
 
+InputScriptPlayer::Route& PlayerRoute() {
+    static InputScriptPlayer::Route route;
+    return route;
+}
+
 const char* PointerVerb(PointerAction action) {
     switch (action) {
     case PointerAction::Click: return "click";
@@ -172,36 +179,69 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input script " + path;
+    // A folder opens like a file and reads as nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read input script " + path + ": it is a folder";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = "cannot read input script " + path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int readErrno = errno;
+    std::fclose(file);
+    if (failed) {
+        error = "cannot read input script " + path + ": " + std::strerror(readErrno);
+        return std::nullopt;
+    }
+    auto script = Parse(text, error);
     if (!script) error = path + ": " + error;
     return script;
 }
 
 void InputScriptPlayer::SetObjectHandler(ObjectHandler handler) { Handler() = std::move(handler); }
+void InputScriptPlayer::SetRoute(Route route) { PlayerRoute() = std::move(route); }
 
-InputScriptPlayer::InputScriptPlayer(World& world, InputScript script) : world_(world), script_(std::move(script)) {
+InputScriptPlayer::InputScriptPlayer(World& world, InputScript script)
+    : world_(world), script_(std::move(script)), clock_(world.time().unscaledTime) {
     InputService::Of(world_);  // made now, between frames, so its frame stamps are right from the start
 }
 
 void InputScriptPlayer::Step(Ticks realStep) {
-    const TimeState& t = world_.time();
-    ApplyDue(world_.applicationPaused() ? t.unscaledTime : t.unscaledTime + std::max<Ticks>(realStep, 0));
+    Advance(realStep);
     world_.Step(realStep);
 }
 
-void InputScriptPlayer::ApplyDue(Ticks unscaledTime) {
-    while (next_ < script_.actions.size() && script_.actions[next_].time <= unscaledTime) Apply(script_.actions[next_++]);
+void InputScriptPlayer::Advance(Ticks realStep) {
+    const Route& route = PlayerRoute();
+    const bool running = !world_.applicationPaused() || (route.canEndPause && route.canEndPause(world_));
+    if (running) clock_ += std::max<Ticks>(realStep, 0);
+    ApplyDue(clock_);
+}
+
+void InputScriptPlayer::ApplyDue(Ticks time) {
+    while (next_ < script_.actions.size() && script_.actions[next_].time <= time) Apply(script_.actions[next_++]);
 }
 
 void InputScriptPlayer::Apply(const InputAction& a) {
     InputService& input = InputService::Of(world_);
+    const bool event = a.kind == InputAction::Kind::Key || a.kind == InputAction::Kind::MouseButton ||
+                       a.kind == InputAction::Kind::MouseMove;
+    if (event && PlayerRoute().event) {
+        try {
+            PlayerRoute().event(world_, a);
+        } catch (const std::exception& e) {
+            Log::Error("input script line " + std::to_string(a.line) + ": " + e.what());
+        }
+        return;
+    }
     switch (a.kind) {
     case InputAction::Kind::Key: input.SetKey(a.key, a.down); break;
     case InputAction::Kind::MouseButton: input.SetMouseButton(a.button, a.down); break;

@@ -24,15 +24,19 @@ class World;
 //   <seconds> mouse at <x> <y>        move the pointer (window pixels, origin bottom left)
 //   <seconds> stick left <x> <y>      set a stick of the active device, each axis in [-1, 1]
 //   <seconds> stick right <x> <y>
-//   <seconds> click <object>          press and release the named object (a button)
+//   <seconds> click <object>          a full tap on the named object: down, up and click, so
+//                                     it reaches any pointer control (a button, a slot that
+//                                     acts on pointer-down, a stick)
 //   <seconds> press <object>          press it and keep it down
 //   <seconds> release <object>        release it
 //   <seconds> quit                    end the run
 //
-// <seconds> is the real time since the run began (unscaled, so a paused game still gets its
-// clicks), a decimal number that never goes back from one line to the next. <object> is a
-// name in double quotes ("Start Button", with \" and \\ inside) or a single word. Actions at
-// or before the time of a frame are applied before that frame runs, in file order.
+// <seconds> is the real time since the run began (unscaled, so a slowed game still gets its
+// clicks on time; see Advance for pauses), a decimal number that never goes back from one line
+// to the next. <object> is a name in double quotes ("Start Button", with \" and \\ inside) or
+// a single word, or a path "Parent/Child" (each piece the next parent up) where a child's
+// name repeats. Actions at or before the time of a frame are applied before that frame runs,
+// in file order.
 //
 // Example:
 //   0.5  click "Play Button"
@@ -73,13 +77,30 @@ public:
     // toolkit installs this; without it every object action is reported as not found.
     using ObjectHandler = std::function<bool(World&, PointerAction, std::string_view name)>;
     static void SetObjectHandler(ObjectHandler handler);
+    // The player's own input path. The interface toolkit installs it; without it, key and mouse
+    // actions only set the input state and every pause holds the script.
+    struct Route {
+        // Takes a key, mouse button or mouse move action where the window's events go, so it
+        // does what a real one does.
+        std::function<void(World&, const InputAction&)> event;
+        // Whether the player could end the world's pause: it is the player's own (F9, the
+        // focus), or a card or dialog is up in the window for the mouse to close.
+        std::function<bool(World&)> canEndPause;
+    };
+    static void SetRoute(Route route);
 
     InputScriptPlayer(World& world, InputScript script);
 
     // Applies the actions due by the time the coming frame reaches, then runs that frame.
     void Step(Ticks realStep);
-    // Applies every action due at or before the given real time of the world.
-    void ApplyDue(Ticks unscaledTime);
+    // Moves the script's clock on by the coming frame's real step and applies what is due by
+    // then. The clock starts at the world's unscaled time and follows it; while the world is
+    // paused it waits (a headless run's ads close by themselves), unless the player could end
+    // the pause, as a later line may.
+    void Advance(Ticks realStep);
+    // Applies every action due at or before the given time of the script's clock.
+    void ApplyDue(Ticks time);
+    Ticks clock() const { return clock_; }
     bool finished() const { return next_ >= script_.actions.size(); }
 
 private:
@@ -88,6 +109,7 @@ private:
     World& world_;
     InputScript script_;
     std::size_t next_ = 0;
+    Ticks clock_ = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -22,8 +23,16 @@ bool NavAgent::SetDestination(glm::vec3 destination) {
     return isActiveAndEnabled();
 }
 
+void NavAgent::ResetPath() {
+    hasPath_ = false;
+    path_.Clear();
+}
+
 float NavAgent::remainingDistance() const {
-    return hasPath_ ? glm::length(Flat(destination_ - transform().position())) : 0.0f;
+    if (!hasPath_) return 0.0f;
+    glm::vec3 here = transform().position();
+    float along = path_.Remaining(here, destination_);
+    return along >= 0.0f ? along : glm::length(Flat(destination_ - here));
 }
 
 glm::vec3 NavAgent::velocity() const {
@@ -46,10 +55,20 @@ void NavAgent::OnUpdate() {
     glm::vec3 wanted(0.0f);
     float travel = 0.0f;  // how far it may still go this frame before it must stop
     if (hasPath_ && !isStopped && speed > 0.0f) {
-        glm::vec3 toGoal = Flat(destination_ - here);
+        NavMesh& mesh = world().Service<NavMesh>();
+        float reach = std::max(radius, 0.05f) + std::max(mesh.settings.agentRadius, 0.0f);
+        float stop = std::max(stoppingDistance, 0.0f);
+        NavLeg leg;
+        glm::vec3 toGoal;
+        if (path_.Steer(mesh, here, destination_, reach, std::max(height, 0.1f), leg)) {
+            toGoal = Flat(leg.toward - here);
+            travel = std::min(leg.length, std::max(leg.length + leg.gap - stop, 0.0f));
+        } else {
+            toGoal = Flat(destination_ - here);  // no path: straight at it
+            travel = std::max(glm::length(toGoal) - stop, 0.0f);
+        }
         float distance = glm::length(toGoal);
-        travel = std::max(distance - std::max(stoppingDistance, 0.0f), 0.0f);
-        if (travel > kArrived) {
+        if (travel > kArrived && distance > 0.0f) {
             // Brake so that it can stop at the stopping point.
             float brake = std::sqrt(2.0f * std::max(acceleration, 0.0f) * travel);
             wanted = toGoal / distance * std::min(speed, brake);

@@ -8,6 +8,7 @@
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlayerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScenePointer.h"
 #include "engine/ui/Selectable.h"
@@ -198,7 +199,14 @@ void UiService::PointerMove(int pointer, glm::vec2 position) {
     Send<DragHandler>(drag, "OnDrag", [&](DragHandler& h) { h.OnDrag(e); });
 }
 
-void UiService::PointerUp(int pointer, glm::vec2 position) {
+void UiService::PointerUp(int pointer, glm::vec2 position) { Release(pointer, position, true); }
+
+void UiService::PointerCancel(int pointer) {
+    auto it = pointers_.find(pointer);
+    if (it != pointers_.end()) Release(pointer, it->second.position, false);
+}
+
+void UiService::Release(int pointer, glm::vec2 position, bool mayClick) {
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
     PointerState state = it->second;
@@ -211,7 +219,7 @@ void UiService::PointerUp(int pointer, glm::vec2 position) {
     }
     PointerEvent e = EventFor(pointer, state, delta);
     Send<PointerUpHandler>(state.down.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-    if (state.clickable && state.click && FindHandler<PointerClickHandler>(Hit(position)) == state.click.Get())
+    if (mayClick && state.clickable && state.click && FindHandler<PointerClickHandler>(Hit(position)) == state.click.Get())
         Send<PointerClickHandler>(state.click.Get(), "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     if (state.dragging)
         Send<EndDragHandler>(state.drag.Get(), "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(e); });
@@ -237,11 +245,31 @@ glm::vec2 UiService::ScreenCenter(const GameObject& object) {
     return sum / 4.0f;
 }
 
+namespace {
+// Whether the object is the one a name or a path "Parent/Child" names: the last piece is its
+// own name and each piece before it names the next parent up. An object whose own name is the
+// whole text matches too.
+bool Names(const GameObject& object, std::string_view path) {
+    if (object.name() == path) return true;
+    const GameObject* at = &object;
+    while (!path.empty()) {
+        if (!at) return false;
+        const std::size_t slash = path.rfind('/');
+        const std::string_view piece = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at->name() != piece) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->parent();
+    }
+    return false;
+}
+} // namespace
+
 GameObject* UiService::FindActive(std::string_view name, PointerResult& result) const {
     GameObject* found = nullptr;
     bool exists = false;
     world_.ForEachLive([&](GameObject& o) {
-        if (o.name() != name) return false;
+        if (!Names(o, name)) return false;
         exists = true;
         if (o.activeInHierarchy()) found = &o;
         return found != nullptr;
@@ -250,10 +278,15 @@ GameObject* UiService::FindActive(std::string_view name, PointerResult& result) 
     return found;
 }
 
+GameObject* UiService::Find(std::string_view nameOrPath) const {
+    PointerResult result;
+    return FindActive(nameOrPath, result);
+}
+
 PointerResult UiService::Click(std::string_view objectName) {
     PointerResult found;
     GameObject* object = FindActive(objectName, found);
-    return PointAt<PointerClickHandler>(*this, object, found, [this](glm::vec2 at) { Tap(at, kScriptPointer); });
+    return PointAt<AnyHandler>(*this, object, found, [this](glm::vec2 at) { Tap(at, kScriptPointer); });
 }
 
 PointerResult UiService::Press(std::string_view objectName) {
@@ -271,6 +304,24 @@ PointerResult UiService::Release(std::string_view objectName) {
 }
 
 void UiService::InstallScriptActions() {
+    InputScriptPlayer::Route route;
+    route.event = [](World& world, const InputAction& action) {
+        PlayerInput& player = PlayerInput::Of(world);
+        switch (action.kind) {
+        case InputAction::Kind::Key: player.OnKey(action.key, action.down); break;
+        case InputAction::Kind::MouseMove: player.OnMouseMove(action.value); break;
+        case InputAction::Kind::MouseButton:
+            // A button goes down where the pointer was last moved to, as a real one does.
+            player.OnMouseButton(action.button, action.down, player.pointerPosition());
+            break;
+        default: break;
+        }
+    };
+    route.canEndPause = [](World& world) {
+        const PlayerInput* player = world.FindService<PlayerInput>();
+        return player && player->CanEndPause();
+    };
+    InputScriptPlayer::SetRoute(std::move(route));
     InputScriptPlayer::SetObjectHandler([](World& world, PointerAction action, std::string_view name) {
         UiService& ui = world.Service<UiService>();
         PointerResult result = action == PointerAction::Click   ? ui.Click(name)

@@ -50,6 +50,9 @@ public:
     void PointerDown(int pointer, glm::vec2 position);
     void PointerMove(int pointer, glm::vec2 position);
     void PointerUp(int pointer, glm::vec2 position);
+    // Lets go of a pointer without a click, where it last was (the window lost the focus, a
+    // card came up): what it pressed hears the up and its drag ends.
+    void PointerCancel(int pointer);
     bool IsPointerDown(int pointer) const { return pointers_.count(pointer) != 0; }
     // A press and release at one place.
     void Tap(glm::vec2 position, int pointer = 0);
@@ -64,9 +67,16 @@ public:
     // The centre of an element's rectangle on the screen; for an object of the 3D scene,
     // where the drawing camera shows it.
     static glm::vec2 ScreenCenter(const GameObject& object);
-    // The input script's object actions, on the first active object of that name in scene
-    // order, at its centre, as a player would: each counts only when nothing else lies on
+    // The first active object, in scene order, that a name or a path names. A path
+    // "Parent/Child" names a Child whose parent is Parent (and so on up), so repeated child
+    // names stay reachable; the first piece need not be a root. None when there is no such
+    // active object.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // The input script's object actions (and the play tests' presses), on the object Find
+    // gives, at its centre, as a player would: each counts only when nothing else lies on
     // top there. They use a pointer of their own.
+    // A click is a full tap (down, up, and the click when the release is over the same
+    // handler), so it reaches a control whatever pointer event it acts on.
     PointerResult Click(std::string_view objectName);   // press and release
     PointerResult Press(std::string_view objectName);   // press and hold
     PointerResult Release(std::string_view objectName); // release the held press over it
@@ -105,6 +115,7 @@ private:
         glm::vec2 pending{0.0f}; // drag since the last pass
     };
 
+    void Release(int pointer, glm::vec2 position, bool mayClick);
     PointerEvent EventFor(int pointer, const PointerState& state, glm::vec2 delta) const;
     // The first active object of that name, or why there is none.
     GameObject* FindActive(std::string_view name, PointerResult& result) const;

@@ -48,11 +48,18 @@ namespace {
 
 class Other : public engine::Component {};
 
+// Cannot work without its partner.
+class Needy : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> partner;
+};
+
 class Content : public ::testing::Test {
 protected:
     Content() {
         engine::Log::SetConsoleEnabled(false);
         engine::RegisterComponent<Other>("test.Other");
+        engine::RegisterComponent<Needy>("test.Needy").Field("partner", &Needy::partner).Required();
         engine::RegisterComponent<Probe>("test.Probe")
             .Field("count", &Probe::count)
             .Field("speed", &Probe::speed)
@@ -252,6 +259,10 @@ TEST_F(Content, BadFilesAreRefusedWithTheirPlaceNamedAndTheOldSceneKept) {
          "object \"A\", component \"test.Probe\", field \"path\": unknown field"},
         {"an override path that is not a string", R"({"objects": [{"template": "items/Plain", "overrides": [{"type": "test.Probe", "path": 3, "count": 1}]}]})",
          "object \"Plain\": an override's \"path\" must be a string"},
+        {"a required reference left out", R"({"objects": [{"name": "A", "components": [{"type": "test.Needy"}]}]})",
+         "object \"A\", component \"test.Needy\", field \"partner\": required, and not given"},
+        {"a required reference set to null", R"({"objects": [{"name": "A", "components": [{"type": "test.Needy", "partner": null}]}]})",
+         "field \"partner\": required, and not given"},
         {"deep nesting", nullptr, "nested deeper than"},
     };
     for (const BadFile& c : cases) {

@@ -1,10 +1,11 @@
 // Runs with a display: under scripts/test (and CI) through with-display.sh, which starts a
 // virtual X server with Mesa's software OpenGL.
 
-#include "DemoComponents.h"
 #include "WindowPixels.h"
 
 #include "engine/character/CharacterTypes.h"
+#include "engine/character/WalkingCharacter.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
@@ -18,11 +19,18 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/frontend/SdkOverlay.h"
 #include "engine/sdk/SimulationContext.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
 
 #include <SDL.h>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +56,44 @@ int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
     return n;
 }
 
+// Gives its object's walking character the player's input: movement from the keys and the
+// active device's left stick, look from the mouse, and Jump.
+class PlayerWalker : public engine::Component {
+public:
+    void OnCreate() override {
+        auto* character = gameObject().GetComponent<engine::WalkingCharacter>();
+        if (!character) return;
+        auto movement = [] {
+            glm::vec2 move = engine::Input::movement();
+            if (const engine::InputDevice* device = engine::Input::activeDevice()) move += device->leftStick;
+            const float length = glm::length(move);
+            return length > 1.0f ? move / length : move;
+        };
+        character->inputActions = {movement, [] { return engine::Input::mouseLook(); },
+                                   [] { return engine::Input::GetButtonDown("Jump"); }};
+    }
+};
+
+// The window test's scene lives with the test, not in the game's content.
+bool LoadTestSceneFile(engine::World& world, engine::Scene& scene, const std::string& name, std::string& error) {
+    const std::string file = std::string(FRONTEND_TEST_DATA) + "/scenes/" + name + ".json";
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        engine::LoadContext ctx(file);
+        engine::BuildSceneObjects(world, scene, engine::ParseContentJson(text.str(), file), ctx);
+    } catch (const engine::ContentError& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
 // An on-screen log drawn with the immediate-mode pass: a dark box at the top right with a
 // green line in it.
 class DebugOverlay : public engine::Component, public engine::GuiHandler {
@@ -65,21 +111,28 @@ public:
     }
 };
 
+// The component types of the test scene.
+void RegisterSceneTypes() {
+    engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCharacterTypes();
+    engine::RegisterComponent<PlayerWalker>("Test.PlayerWalker");
+}
+
+void LoadTestScene(engine::World& world) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::ContentRoot::Set(MS_CONTENT_DIR);
+    world.SetSceneLoader(LoadTestSceneFile);
+    ASSERT_TRUE(world.LoadSceneNow("FrontendTestScene")) << world.lastSceneError();
+}
+
 class FrontendWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterCharacterTypes();
-        app::RegisterDemoTypes();
-    }
+    static void SetUpTestSuite() { RegisterSceneTypes(); }
 
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        world.SetSceneLoader(engine::LoadSceneFile);
-        ASSERT_TRUE(world.LoadSceneNow("FrontendTestScene")) << world.lastSceneError();
+        ASSERT_NO_FATAL_FAILURE(LoadTestScene(world));
         std::string error;
         frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
         ASSERT_TRUE(frontend) << error;
@@ -308,6 +361,69 @@ TEST_F(FrontendWindow, FocusLossAndF9PauseAndResume) {
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
 }
 
+// A pause by hand or by leaving the window dims the game under a "Paused" label until it ends.
+TEST_F(FrontendWindow, APauseShowsThePausedOverlayUntilResumed) {
+    const glm::ivec3 dimmedSky(glm::vec3(kSky) * (1.0f - engine::Frontend::kPausedShade.a) + 0.5f);
+    auto label = [](const RgbaImage& shot) {
+        return Count(shot, {440, 280, 400, 160}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; });
+    };
+    Frames(1);
+    EXPECT_TRUE(Near(frontend->Capture(), {"sky", {100, 100}}, kSky));
+    EXPECT_EQ(label(frontend->Capture()), 0);
+
+    const struct {
+        const char* how;
+        std::function<void()> pause, resume;
+    } ways[] = {
+        {"F9", [&] { PushKey(SDL_KEYDOWN, SDL_SCANCODE_F9); }, [&] { PushKey(SDL_KEYUP, SDL_SCANCODE_F9); PushKey(SDL_KEYDOWN, SDL_SCANCODE_F9); }},
+        {"leaving the window", [&] { PushWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, [&] { PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.pause();
+        Frames(3);
+        ASSERT_TRUE(world.applicationPaused());
+        RgbaImage shot = frontend->Capture();
+        EXPECT_TRUE(Near(shot, {"sky, dimmed", {100, 100}}, dimmedSky));
+        EXPECT_GT(label(shot), 400) << "the label";
+        way.resume();
+        Frames(1);
+        EXPECT_FALSE(world.applicationPaused());
+        shot = frontend->Capture();
+        EXPECT_TRUE(Near(shot, {"sky", {100, 100}}, kSky));
+        EXPECT_EQ(label(shot), 0);
+    }
+    // An ad's pause is not the player's: the card shows, not the label.
+    world.SetApplicationPaused(true);
+    Frames(1);
+    EXPECT_TRUE(Near(frontend->Capture(), {"sky", {100, 100}}, kSky));
+}
+
+// An input script's mouse and keys take the window's own path: a scripted click presses the
+// interface's button and a scripted F9 pauses, with its overlay, and resumes.
+TEST_F(FrontendWindow, AScriptedClickAndF9DoWhatRealOnesDo) {
+    std::string error;
+    auto script = engine::InputScript::Parse(
+        "0.1 mouse at 700.5 89.5\n0.15 mouse down left\n0.2 mouse up left\n"
+        "0.5 key down F9\n0.55 key up F9\n1.0 key down F9\n1.05 key up F9\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    engine::InputScriptPlayer player(world, std::move(*script));
+    auto* confetti = world.FindObject("Confetti")->GetComponent<engine::ParticleSystem>();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) { player.Step(step); });
+    };
+    frames(13);
+    EXPECT_TRUE(confetti->isPlaying());
+    frames(20);
+    EXPECT_TRUE(world.applicationPaused());
+    EXPECT_GT(Count(frontend->Capture(), {440, 280, 400, 160}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 400)
+        << "the \"Paused\" label";
+    frames(30);
+    EXPECT_FALSE(world.applicationPaused());
+    EXPECT_TRUE(player.finished());
+}
+
 TEST_F(FrontendWindow, ClosingTheWindowQuits) {
     bool quit = false;
     world.onQuit.Add([&] { quit = true; });
@@ -425,6 +541,37 @@ TEST_F(SdkScreenWindow, AFullScreenCardHidesTheGameAndClosesOnlyOnceItsCountdown
     EXPECT_TRUE(confetti->isPlaying());
 }
 
+// A scripted mouse clicks the card, as the real one does, and the game under it hears nothing.
+// The card pauses the game, as an ad does; the script's clock runs on, as the card is there to
+// be closed.
+TEST_F(SdkScreenWindow, AScriptedMouseClicksTheCardAndNotTheGame) {
+    bool closed = false;
+    world.SetApplicationPaused(true);
+    ASSERT_TRUE(sdk.screen().ShowCard(engine::sdk::CardKind::Interstitial, "Interstitial ad", "Test Exchange", {{}, [&] { closed = true; }}));
+    SdkFrames(1);
+    const auto layout = Layout();
+    ASSERT_TRUE(layout.card);
+    const glm::vec2 close = Centre(layout.card->closeButton);
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "0.0 mouse at 700 90\n0.0 mouse down left\n0.1 mouse up left\n"
+                  "3.0 mouse at %.1f %.1f\n3.0 mouse down left\n3.1 mouse up left\n",
+                  close.x, close.y);
+    std::string error;
+    auto script = engine::InputScript::Parse(text, error);
+    ASSERT_TRUE(script) << error;
+    engine::InputScriptPlayer player(world, std::move(*script));
+    auto* confetti = world.FindObject("Confetti")->GetComponent<engine::ParticleSystem>();
+    for (int i = 0; i < 200 && !closed; ++i)
+        frontend->Frame(world, engine::TicksPerFrame(60), [&](engine::Ticks step) {
+            sdk.Advance(step);
+            player.Step(step);
+        });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(confetti->isPlaying()) << "the button under the card was not pressed";
+    EXPECT_TRUE(player.finished());
+}
+
 TEST_F(SdkScreenWindow, TheConsentDialogIsModalAndItsButtonsAnswerIt) {
     std::optional<std::size_t> answer;
     ASSERT_TRUE(sdk.screen().ShowDialog({"Your privacy", "This game asks for your consent.", {"Consent", "Do not consent"}},
@@ -483,5 +630,117 @@ TEST_F(SdkScreenWindow, BannerAndMediumRectangleBoxesSitAtTheirPositionsAndLeave
     EXPECT_TRUE(Near(shot, {"left of the medium rectangle", {970, 100}}, kSky));
     EXPECT_GT(Count(shot, {1000, 100, 260, 50}, [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; }), 100) << "two lines";
 }
+
+} // namespace
+
+namespace {
+
+// The test scene's interface in windows of other sizes. Its canvas scales from 1280 x 720,
+// and each widget is anchored to the corner or edge it sits by; at 1280 x 720 it is where the
+// pictures above find it.
+struct Widget {
+    const char* name;
+    glm::vec2 anchor;  // the point of the screen it keeps to
+    glm::vec2 centre;  // its centre at 1280 x 720, pixels from the bottom left
+    glm::vec2 size;    // at 1280 x 720
+};
+constexpr Widget kWidgets[] = {
+    {"Score", {0.0f, 1.0f}, {200.0f, 660.0f}, {360.0f, 60.0f}},
+    {"Timer", {1.0f, 1.0f}, {1140.0f, 590.0f}, {120.0f, 120.0f}},
+    {"Stick", {0.0f, 0.0f}, {140.0f, 130.0f}, {160.0f, 160.0f}},
+    {"Play Button", {0.5f, 0.0f}, {640.0f, 110.0f}, {300.0f, 90.0f}},
+};
+
+struct WindowSize {
+    glm::ivec2 pixels;
+    float match;  // the canvas's matchWidthOrHeight
+    float scale;  // screen pixels per reference pixel
+};
+
+void PrintTo(const WindowSize& s, std::ostream* out) { *out << s.pixels.x << "x" << s.pixels.y << " match " << s.match; }
+
+class WindowSizes : public ::testing::TestWithParam<WindowSize> {
+protected:
+    static void SetUpTestSuite() { RegisterSceneTypes(); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LoadTestScene(world));
+        world.FindObject("Canvas")->GetComponent<engine::Canvas>()->matchWidthOrHeight = GetParam().match;
+        engine::WindowConfig config;
+        config.width = GetParam().pixels.x;
+        config.height = GetParam().pixels.y;
+        std::string error;
+        frontend = engine::Frontend::Open(config, error);
+        ASSERT_TRUE(frontend) << error;
+        ASSERT_EQ(frontend->window().drawableSize(), GetParam().pixels);
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::Frontend> frontend;
+};
+
+TEST_P(WindowSizes, EveryWidgetStaysOnScreenByItsCornerAtTheCanvasScale) {
+    const WindowSize size = GetParam();
+    const glm::vec2 screen(size.pixels);
+    for (int i = 0; i < 3; ++i) frontend->Frame(world, engine::TicksPerFrame(60));
+    const RgbaImage shot = frontend->Capture();
+    ASSERT_EQ(glm::ivec2(shot.width, shot.height), size.pixels);
+    const glm::vec2 reference(1280.0f, 720.0f);
+    for (const Widget& w : kWidgets) {
+        SCOPED_TRACE(w.name);
+        // Its offset from its anchor point scales with the canvas, as does its size.
+        const glm::vec2 centre = w.anchor * screen + (w.centre - w.anchor * reference) * size.scale;
+        const glm::vec2 half = w.size * size.scale * 0.5f;
+        const engine::Rect placed = world.FindObject(w.name)->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_NEAR(placed.x, centre.x - half.x, 0.5f);
+        EXPECT_NEAR(placed.y, centre.y - half.y, 0.5f);
+        EXPECT_NEAR(placed.width, half.x * 2.0f, 0.5f);
+        EXPECT_NEAR(placed.height, half.y * 2.0f, 0.5f);
+        EXPECT_GE(placed.x, 0.0f);
+        EXPECT_GE(placed.y, 0.0f);
+        EXPECT_LE(placed.x + placed.width, screen.x);
+        EXPECT_LE(placed.y + placed.height, screen.y);
+    }
+    // The picture: rows from the top.
+    auto at = [&](glm::vec2 pixel) { return glm::ivec2(pixel.x, screen.y - 1.0f - pixel.y); };
+    auto widgetAt = [&](const Widget& w, glm::vec2 fraction) {
+        const glm::vec2 centre = w.anchor * screen + (w.centre - w.anchor * reference) * size.scale;
+        return at(centre + (fraction - 0.5f) * w.size * size.scale);
+    };
+    EXPECT_TRUE(Near(shot, {"button", widgetAt(kWidgets[3], {0.1f, 0.5f})}, kButton));
+    EXPECT_TRUE(Near(shot, {"button, right end", widgetAt(kWidgets[3], {0.95f, 0.5f})}, kButton));
+    EXPECT_TRUE(Near(shot, {"timer, upper right", widgetAt(kWidgets[1], {0.75f, 0.75f})}, kTimer));
+    EXPECT_TRUE(Near(shot, {"timer, lower left", widgetAt(kWidgets[1], {0.25f, 0.25f})}, kTimer));
+    // The score's letters: white within its box, as many as its scale makes them.
+    const glm::ivec2 scoreTopLeft = widgetAt(kWidgets[0], {0.0f, 1.0f});
+    const glm::ivec2 scoreSize(glm::vec2(kWidgets[0].size) * size.scale);
+    const int letters = Count(shot, {scoreTopLeft.x, scoreTopLeft.y, scoreSize.x, scoreSize.y},
+                              [](glm::ivec3 p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+    EXPECT_GT(letters, 80.0f * size.scale * size.scale);
+}
+
+// A window resized while it runs lays the interface out again at its new size.
+TEST_F(FrontendWindow, AResizedWindowLaysTheInterfaceOutAgain) {
+    Frames(1);
+    SDL_SetWindowSize(frontend->window().handle(), 800, 600);
+    // The X server resizes it in its own time.
+    for (int i = 0; i < 100 && frontend->window().drawableSize() != glm::ivec2(800, 600); ++i) Frames(1);
+    ASSERT_EQ(frontend->window().drawableSize(), glm::ivec2(800, 600));
+    Frames(2);
+    const RgbaImage shot = frontend->Capture();
+    ASSERT_EQ(glm::ivec2(shot.width, shot.height), glm::ivec2(800, 600));
+    // The button keeps to the bottom centre at the scale of 800 x 600.
+    const float scale = std::sqrt(800.0f / 1280.0f * 600.0f / 720.0f);
+    EXPECT_TRUE(Near(shot, {"button", {400 - static_cast<int>(120 * scale), 600 - static_cast<int>(110 * scale)}}, kButton));
+}
+
+// Between width and height the scale is their ratios' geometric mean.
+float Between(glm::vec2 screen) { return std::sqrt(screen.x / 1280.0f * screen.y / 720.0f); }
+
+INSTANTIATE_TEST_SUITE_P(
+    TheInterfaceFollowsTheWindow, WindowSizes,
+    ::testing::Values(WindowSize{{1280, 720}, 0.5f, 1.0f}, WindowSize{{800, 600}, 0.5f, Between({800, 600})},
+                      WindowSize{{1920, 1080}, 0.5f, 1.5f}, WindowSize{{1280, 400}, 0.5f, Between({1280, 400})},
+                      WindowSize{{800, 600}, 0.0f, 800.0f / 1280.0f}, WindowSize{{800, 600}, 1.0f, 600.0f / 720.0f},
+                      WindowSize{{1280, 400}, 0.0f, 1.0f}, WindowSize{{1280, 400}, 1.0f, 400.0f / 720.0f}));
 
 } // namespace

@@ -13,4 +13,4 @@ export SDL_AUDIODRIVER=dummy
 # so its leaks cannot even be named: the sanitizer build checks everything but leaks here
 # (the frontend's tests without a display keep the leak check).
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

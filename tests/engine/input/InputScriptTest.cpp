@@ -95,10 +95,23 @@ TEST(InputScriptParse, RefusesEachBadLineWithItsNumber) {
     }
 }
 
-TEST(InputScriptParse, AMissingFileIsNamed) {
-    std::string error;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/run.txt", error));
-    EXPECT_NE(error.find("/nonexistent/run.txt"), std::string::npos);
+// A file that cannot be read is refused with the reason, never played as an empty script.
+// /proc/self/mem opens for anyone (root too) and fails at the first read.
+TEST(InputScriptParse, AFileThatCannotBeReadIsRefusedWithTheReason) {
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent/run.txt", "No such file or directory"},
+        {::testing::TempDir(), "it is a folder"},
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
+        EXPECT_NE(error.find("cannot read input script " + c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }
 
 class Player : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "tests/engine/physics/PhysicsKit.h"
@@ -150,6 +151,7 @@ TEST_F(Agents, DestinationSetInAGameUpdateCountsInTheSameFrame) {
 }
 
 TEST_F(Agents, SlidesAlongAWallInItsWay) {
+    world.Service<engine::NavMesh>().settings.layerMask = 0;  // no mesh: it steers straight
     test::BoxAt(world, "wall", {0, 1, 3}, {20, 2, 1});  // face at z = 2.5
     NavAgent& agent = Agent({0, 0, 0});
     agent.radius = 0.5f;

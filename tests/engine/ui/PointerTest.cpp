@@ -199,4 +199,58 @@ TEST_F(Pointers, InputScriptsClickPressAndReleaseObjectsByName) {
     EXPECT_TRUE(log.Contains("no object named \"Nowhere\""));
 }
 
+// Hears only the pointer going down, as a control that acts on the press does.
+class DownOnly final : public engine::Component, public engine::PointerDownHandler {
+public:
+    explicit DownOnly(Lines* out) : out_(out) {}
+    void OnPointerDown(const PointerEvent&) override { out_->push_back(gameObject().name() + ":down"); }
+
+private:
+    Lines* out_;
+};
+
+TEST_F(Pointers, ClickingByNameIsAFullTapThatReachesWhateverHandlerTheObjectHas) {
+    Lines log;
+    Box("Slot", canvas, {0, 300}, {200, 80}).gameObject().AddComponent<DownOnly>(&log);
+    Box("Logger", canvas, {300, 300}, {200, 80}).gameObject().AddComponent<PointerLog>(&log);
+    EXPECT_EQ(ui.Click("Slot"), engine::PointerResult::Done);
+    EXPECT_EQ(ui.Click("Logger"), engine::PointerResult::Done);
+    EXPECT_EQ(log, (Lines{"Slot:down", "Logger:down", "Logger:up", "Logger:click"}));
+    EXPECT_FALSE(ui.IsPointerDown(engine::UiService::kScriptPointer));
+}
+
+TEST_F(Pointers, APathReachesAChildWhoseNameRepeats) {
+    GameObject& left = Element("Left", canvas, {-300, 500}, {300, 300}).gameObject();
+    GameObject& right = Element("Right", canvas, {300, 500}, {300, 300}).gameObject();
+    for (GameObject* panel : {&left, &right}) {
+        engine::Image& close = Box("Close", *panel, {0, 0}, {80, 80});
+        close.gameObject().AddComponent<engine::Button>().onClick.Add([this, panel] { clicks.push_back(panel->name()); });
+    }
+    struct Case {
+        const char* path;
+        engine::PointerResult result;
+        Lines clicks;
+    };
+    const Case cases[] = {
+        {"Close", engine::PointerResult::Done, {"Left"}},               // the first in scene order
+        {"Right/Close", engine::PointerResult::Done, {"Right"}},
+        {"Canvas/Right/Close", engine::PointerResult::Done, {"Right"}}, // from further up
+        {"Left/Close", engine::PointerResult::Done, {"Left"}},
+        {"Middle/Close", engine::PointerResult::NotFound, {}},
+        {"Right/Play", engine::PointerResult::NotFound, {}},            // Play is not under Right
+        {"Close/Right", engine::PointerResult::NotFound, {}},
+        {"/Close", engine::PointerResult::NotFound, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        clicks.clear();
+        EXPECT_EQ(ui.Click(c.path), c.result);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    right.SetActive(false);
+    EXPECT_EQ(ui.Click("Right/Close"), engine::PointerResult::Inactive);
+    EXPECT_EQ(ui.Find("Right/Close"), nullptr);
+    EXPECT_EQ(ui.Find("Left/Close"), ui.Find("Close"));
+}
+
 } // namespace

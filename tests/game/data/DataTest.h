@@ -12,6 +12,17 @@
 #include "game/data/ZubSave.h"
 #include "engine/core/Log.h"
 
+// The class-level selection as a new process starts with it.
+inline void ResetSelection() {
+    GameModels::CurrentLessonId = 0;
+    GameModels::CurrentMonsterIndex = 0;
+    GameModels::IsHerobrine = false;
+    MonsterChooseModels::SelectedMonsterId = -1;
+    MonsterChooseModels::SelectedMonsterLevelId = -1;
+    MonsterChooseModels::IsChooseMonsterMode = false;
+    GameContext::IsOpenSkin = false;
+}
+
 // A new device for every test: a fresh preference store, no record in memory, the
 // class-level selection at its defaults, and every log line captured.
 class DataTest : public ::testing::Test {
@@ -19,13 +30,7 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::Install(store);
         ZubSave::Unload();
-        GameModels::CurrentLessonId = 0;
-        GameModels::CurrentMonsterIndex = 0;
-        GameModels::IsHerobrine = false;
-        MonsterChooseModels::SelectedMonsterId = -1;
-        MonsterChooseModels::SelectedMonsterLevelId = -1;
-        MonsterChooseModels::IsChooseMonsterMode = false;
-        GameContext::IsOpenSkin = false;
+        ResetSelection();
     }
     void TearDown() override { ZubSave::Unload(); }
 

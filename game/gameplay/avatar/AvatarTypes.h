@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the avatar's component types with the content loader.
+void RegisterAvatarTypes();

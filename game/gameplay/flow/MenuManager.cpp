@@ -1,0 +1,38 @@
+#include "game/gameplay/flow/MenuManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/GameContext.h"
+#include "game/foundation/SoundUtils.h"
+#include "game/gameplay/flow/GameManager.h"
+#include "game/services/ads/AdsManager.h"
+
+#include <string>
+
+namespace {
+// The popups these buttons open come with their own changes; until one is in the build its
+// button says so in the log and the menu goes on.
+void NotInThisBuild(const char* popup) { engine::Log::Warning(std::string("MenuManager: ") + popup + " is not in this build"); }
+} // namespace
+
+void MenuManager::OnWake() {
+    MonoBase::OnWake();
+    GameManager::GameType = GameEnum::GameType::School;
+    if (GameContext::IsOpenSkin) {
+        OnClickSkin();
+        GameContext::IsOpenSkin = false;
+    }
+    engine::Time::SetTargetFrameRate(60);
+    SoundUtils::Menu();
+}
+
+void MenuManager::OnStart() { AdsManager::Instance()->ChangeBannerPosition(engine::sdk::AdViewPosition::BottomCenter); }
+
+void MenuManager::OnClickSkin() { NotInThisBuild("PopupSkin"); }
+void MenuManager::OnClickSetting() { NotInThisBuild("PopupSettings"); }
+void MenuManager::OnClickSkinMonster() { NotInThisBuild("PopupSkinMonster"); }
+void MenuManager::OnClickMap() { NotInThisBuild("PopupMap"); }
+void MenuManager::OnClickLeaderboard() { NotInThisBuild("PopupLeaderboard"); }
+void MenuManager::OnClickDailyReward() { NotInThisBuild("PopupDailyReward"); }
+void MenuManager::OnClickAnimal() { NotInThisBuild("PopupAnimal"); }
+void MenuManager::OnClickChallenges() { NotInThisBuild("PopupChallenges"); }

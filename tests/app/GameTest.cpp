@@ -1,0 +1,77 @@
+#include "Game.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// A headless game of the demo scene, saving into a fresh folder.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { engine::Log::SetConsoleEnabled(false); }
+
+    app::Options Headless(double seconds) {
+        app::Options o;
+        o.headless = true;
+        o.seconds = seconds;
+        o.contentDir = MS_CONTENT_DIR;
+        o.dataDir = (std::filesystem::path(::testing::TempDir()) /
+                     ("game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                      std::to_string(::getpid())))
+                        .string();
+        return o;
+    }
+    std::string Script(const char* text) {
+        const std::string path = ::testing::TempDir() + "game-script-" + std::to_string(::getpid()) + ".txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+// A fallback from the window is a player's run: it keeps to real time, frame by frame.
+TEST_F(GameTest, APacedHeadlessRunKeepsToRealTime) {
+    app::Game game(Headless(1.0));
+    ASSERT_TRUE(game.Start());
+    double now = 0.0, waited = 0.0;
+    int waits = 0;
+    const app::HeadlessPace pace{[&] { return now; },
+                                 [&](double seconds) {
+                                     now += seconds;
+                                     waited += seconds;
+                                     ++waits;
+                                 }};
+    game.RunHeadless(&pace);
+    EXPECT_EQ(game.world().time().frameCount, 60);
+    EXPECT_EQ(waits, 60) << "a wait after every frame";
+    EXPECT_NEAR(waited, 1.0, 1e-9) << "one second of game time took one second";
+}
+
+TEST_F(GameTest, AnUnpacedHeadlessRunNeverWaits) {
+    app::Game game(Headless(1.0));
+    ASSERT_TRUE(game.Start());
+    game.RunHeadless();
+    EXPECT_EQ(game.world().time().frameCount, 60);
+}
+
+// A script that pauses by F9 and never resumes would leave the run stepping a paused game
+// forever: it ends, and says why.
+TEST_F(GameTest, AHeadlessRunPausedByHandWithNothingToResumeItEnds) {
+    app::Options o = Headless(5.0);
+    o.inputScript = Script("0.5 key down F9\n0.55 key up F9\n");
+    app::Game game(o);
+    ASSERT_TRUE(game.LoadInputScript());
+    ASSERT_TRUE(game.Start());
+    engine::LogCapture log;
+    game.RunHeadless();
+    EXPECT_TRUE(game.world().applicationPaused());
+    EXPECT_EQ(game.world().time().frameCount, 29) << "the frame due at 0.5 s is the first not run";
+    EXPECT_TRUE(log.Contains("paused (F9 resumes)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "paused by F9 with no input left to resume the game"));
+}
+
+} // namespace

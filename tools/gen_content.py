@@ -1,0 +1,479 @@
+#!/usr/bin/env python3
+"""Generates the game's scenes, pupil figures and lesson resources under content/.
+
+    tools/gen_content.py            # writes the files
+    tools/gen_content.py --check    # exits 1 when a committed file differs from what it would write
+
+The output is committed; running it again gives byte-identical files.
+"""
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+
+# Monster index = MonsterType value; 8 is the hero of Herobrine mode.
+PUPILS = [
+    ("Creeper", "pupil_creeper"),
+    ("Elderman", "pupil_elderman"),
+    ("Ghost", "pupil_ghost"),
+    ("Skeleton", "pupil_skeleton"),
+    ("Wither", "pupil_wither"),
+    ("Zombie", "pupil_zombie"),
+    ("ZombiePig", "pupil_zombiepig"),
+    ("Slime", "pupil_slime"),
+    ("Steve", "pupil_steve"),
+]
+
+# id, title, floor material, sky colour, course length (metres from the start point to the finish)
+LESSONS = [
+    (0, "Prison escape", "stone", [0.55, 0.6, 0.68, 1], 30),
+    (1, "Parkour", "wood", [0.5, 0.75, 0.95, 1], 36),
+    (2, "Squid Game", "ground", [0.95, 0.78, 0.62, 1], 40),
+    (3, "Siren Head", "ground", [0.22, 0.25, 0.33, 1], 34),
+    (4, "Zombie Apocalypse", "stone", [0.45, 0.35, 0.3, 1], 28),
+]
+MONSTER_COUNT = 8
+
+
+def write(path, document):
+    text = json.dumps(document, indent=1, ensure_ascii=False) + "\n"
+    target = ROOT / path
+    if CHECK:
+        if not target.exists() or target.read_text(encoding="utf-8") != text:
+            STALE.append(str(path))
+        return
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_text(text, encoding="utf-8")
+
+
+def box(name, position, scale, material, collider=False):
+    components = [{"type": "engine.Renderer", "mesh": "Box", "material": material}]
+    if collider:
+        components.append({"type": "engine.BoxCollider"})
+    return {"name": name, "position": position, "scale": scale, "components": components}
+
+
+# ---------------------------------------------------------------- pupils
+
+def pupil(index, name, material):
+    """A blocky figure: legs, body, arms and a head with two eyes, 1.8 m tall, facing +Z."""
+    slime = name == "Slime"
+    parts = [
+        box("LegLeft", [-0.15, 0.35, 0], [0.25, 0.7, 0.25], material),
+        box("LegRight", [0.15, 0.35, 0], [0.25, 0.7, 0.25], material),
+        box("Body", [0, 1.0, 0], [0.6, 0.6, 0.3], material),
+        box("ArmLeft", [-0.42, 1.0, 0], [0.2, 0.6, 0.2], material),
+        box("ArmRight", [0.42, 1.0, 0], [0.2, 0.6, 0.2], material),
+        box("Head", [0, 1.55, 0], [0.5, 0.5, 0.5], material),
+        box("EyeLeft", [-0.12, 1.6, 0.26], [0.1, 0.08, 0.02], "pupil_eyes"),
+        box("EyeRight", [0.12, 1.6, 0.26], [0.1, 0.08, 0.02], "pupil_eyes"),
+    ]
+    if slime:  # one bouncing cube
+        parts = [
+            box("Body", [0, 0.5, 0], [1, 1, 1], material),
+            box("EyeLeft", [-0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes"),
+            box("EyeRight", [0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes"),
+        ]
+    root = {
+        "name": "Pupil_" + name,
+        "components": [{"type": "Monster", "Type": index}],
+        "children": [{"name": "Figure", "children": parts}],
+    }
+    write(f"resources/pupils/Pupil_{name}.json", {"root": root})
+
+
+# ---------------------------------------------------------------- lessons
+
+def lesson_base(lesson_id, title, floor, sky, length):
+    """The course every monster's version of a lesson shares: a floor along +Z from the start
+    point, low walls on both sides, and a finish gate at the far end."""
+    half = length / 2
+    children = [
+        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": sky}]},
+        box("Floor", [0, -0.5, half - 4], [10, 1, length + 8], floor, collider=True),
+        box("WallLeft", [-5.25, 0.5, half - 4], [0.5, 1, length + 8], "stone", collider=True),
+        box("WallRight", [5.25, 0.5, half - 4], [0.5, 1, length + 8], "stone", collider=True),
+        {"name": "StartPoint", "position": [0, 0, 0]},
+        {
+            "name": "Finish",
+            "tag": "Finish",
+            "position": [0, 0, length],
+            "children": [
+                box("PostLeft", [-2, 1.5, 0], [0.4, 3, 0.4], "wood"),
+                box("PostRight", [2, 1.5, 0], [0.4, 3, 0.4], "wood"),
+                box("Banner", [0, 3.1, 0], [4.4, 0.4, 0.2], "gold"),
+            ],
+        },
+        {"name": "Title", "position": [0, 4, length],
+         "components": [{"type": "engine.WorldText", "text": title, "size": 0.6}]},
+    ]
+    root = {"name": f"Lesson_{lesson_id}", "children": children}
+    write(f"resources/lessons/base/Lesson_{lesson_id}.json", {"root": root})
+
+
+def lesson_instance(lesson_id, monster):
+    root = {"template": f"lessons/base/Lesson_{lesson_id}", "name": f"Lesson_{lesson_id}_{monster}"}
+    write(f"resources/lessons/Lesson_{lesson_id}_{monster}.json", {"root": root})
+
+
+# ---------------------------------------------------------------- interface helpers
+
+def rect(position=(0, 0), size=(100, 100), anchor_min=None, anchor_max=None):
+    r = {"type": "engine.RectTransform", "anchoredPosition": list(position), "sizeDelta": list(size)}
+    if anchor_min is not None:
+        r["anchorMin"] = list(anchor_min)
+        r["anchorMax"] = list(anchor_max)
+    return r
+
+
+def stretch():
+    return rect((0, 0), (0, 0), (0, 0), (1, 1))
+
+
+def label(text, size=32, name="Label", component_id=None):
+    t = {"type": "engine.Text", "text": text, "fontSize": size, "alignment": "MiddleCenter", "raycastTarget": False}
+    if component_id:
+        t["id"] = component_id
+    return {"name": name, "components": [stretch(), t]}
+
+
+def button(name, position, size, text, bindings, colour=(0.2, 0.5, 1, 1), object_id=None,
+           text_id=None):
+    o = {
+        "name": name,
+        "components": [
+            rect(position, size),
+            {"type": "engine.Image", "color": list(colour)},
+            {"type": "engine.Button", "onClick": bindings},
+        ],
+        "children": [label(text, 30, component_id=text_id)],
+    }
+    if object_id:
+        o["id"] = object_id
+    return o
+
+
+def bind(target, operation):
+    return {"target": target, "operation": operation}
+
+
+def canvas(children, name="Canvas"):
+    return {
+        "name": name,
+        "components": [{"type": "engine.Canvas", "scaleMode": "ScaleWithScreenSize",
+                        "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+        "children": children,
+    }
+
+
+def overlay(object_id):
+    return {"name": "Overlay", "id": object_id, "active": False,
+            "components": [stretch(), {"type": "engine.Image", "color": [0, 0, 0, 0]}]}
+
+
+def fade_image(object_id):
+    """The full-screen image AdsFadeIn takes to opaque before a scene change after an ad."""
+    return {"name": "AdsFade", "active": False,
+            "components": [stretch(), {"type": "engine.Image", "id": object_id, "color": [0, 0, 0, 0],
+                                       "raycastTarget": False}]}
+
+
+def camera(position, rotation):
+    return {"name": "Main Camera", "position": position, "rotation": rotation,
+            "components": [{"type": "engine.Camera", "depth": 0, "fieldOfView": 60}]}
+
+
+def sound_service():
+    return {"template": "pools/SoundService", "name": "SoundManager"}
+
+
+def service(name, **fields):
+    return {"name": name, "components": [dict({"type": name}, **fields)]}
+
+
+# The ad facade, its capping, the fade before a scene change and the app-open ad: every scene.
+AD_SERVICES = [service("AdsManager"), service("AdsCapping"), service("AdsFadeIn", Fade="adsFade"),
+               service("AdsAppOpenAds")]
+
+
+def level_services():
+    """The menu's and the level's: the ads, and the resume card when the player comes back."""
+    return {"name": "Services", "children": AD_SERVICES + [service("AdsNativeSwitchApp")]}
+
+
+# ---------------------------------------------------------------- scenes
+
+def splash_scene():
+    objects = [
+        camera([0, 1.5, -5], [10, 0, 0]),
+        {"name": "Sky", "components": [{"type": "engine.Sky", "material": "sky_sunrise"}]},
+        {"name": "SplashManager", "components": [{
+            "type": "SplashManager", "isTest": False, "isTestFull": False, "loadingBarImage": "loadingBar",
+            "nativeAd": "nativeAd", "initialLoadDuration": 5, "extraWaitDuration": 5, "finalLoadDuration": 3}]},
+        # The services that start themselves once, at launch.
+        {"name": "Services", "children": AD_SERVICES + [
+            service("AttributionManager"), service("RemoteServicesExecute"), service("AdsConsent", IsDebug=False),
+            service("AdNativeManager")]},
+        {
+            # Kept across scenes: the popups of every later scene reach the end cards here.
+            "name": "NativeAdHolder",
+            "components": [{"type": "AdsNativeExecute", "nativeAd": "nativeAd"}],
+            "children": [{
+                "name": "NativeAd",
+                "id": "nativeAd",
+                "active": False,
+                "components": [{"type": "NativeAdFullManager", "nativeAdHandler": "endCardHandler",
+                                "nativeAdAppOpenHandler": "resumeHandler"}],
+                "children": [
+                    canvas([
+                        {"template": "services/NativeAdCard", "name": "NativeAdEndCard", "id": "endCardHandler",
+                         "overrides": [{"path": "", "type": "NativeAdFullHandler", "isAppOpen": False}]},
+                        {"template": "services/NativeAdCard", "name": "NativeAdResumeCard", "id": "resumeHandler",
+                         "overrides": [{"path": "", "type": "NativeAdFullHandler", "isAppOpen": True}]},
+                    ], name="NativeAdCanvas"),
+                ],
+            }],
+        },
+        canvas([
+            {"name": "Background", "components": [stretch(), {"type": "engine.Image", "color": [0.16, 0.2, 0.3, 1],
+                                                               "raycastTarget": False}]},
+            {"name": "Title", "components": [rect((0, 120), (900, 120)), {
+                "type": "engine.Text", "text": "Monster School", "fontSize": 72, "alignment": "MiddleCenter",
+                "raycastTarget": False}]},
+            {"name": "LoadingBarBack", "components": [rect((0, -200), (640, 36)), {
+                "type": "engine.Image", "color": [0, 0, 0, 0.5], "raycastTarget": False}],
+             "children": [{"name": "LoadingBar", "components": [stretch(), {
+                 "type": "engine.Image", "id": "loadingBar", "color": [0.3, 0.85, 0.35, 1], "imageType": "Filled",
+                 "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0, "raycastTarget": False}]}]},
+            {"name": "LoadingText", "components": [rect((0, -250), (640, 40)), {
+                "type": "engine.Text", "text": "Loading...", "fontSize": 28, "alignment": "MiddleCenter",
+                "raycastTarget": False}]},
+            fade_image("adsFade"),
+        ]),
+    ]
+    write("scenes/SplashScene.json", {"objects": objects})
+
+
+def native_card():
+    """One full-screen native card with every widget its handler fills; shown by the handler."""
+    def widget(name, kind, wid, position, size, extra=None):
+        c = {"type": kind, "id": wid}
+        if kind == "engine.Text":
+            c.update({"text": "", "fontSize": 28, "alignment": "MiddleCenter", "raycastTarget": False})
+        else:
+            c.update({"color": [1, 1, 1, 1], "raycastTarget": False})
+        if extra:
+            c.update(extra)
+        return {"name": name, "components": [rect(position, size), c]}
+
+    content = {
+        "name": "Content", "id": "content", "active": False,
+        "components": [stretch()],
+        "children": [
+            widget("Icon", "engine.Image", "icon", (-500, 280), (96, 96)),
+            widget("Image", "engine.Image", "image", (0, 40), (800, 420)),
+            widget("Choices", "engine.Image", "choices", (600, 330), (40, 40)),
+            widget("Headline", "engine.Text", "headline", (-100, 300), (700, 60)),
+            widget("Body", "engine.Text", "body", (0, -220), (900, 60)),
+            widget("Advertiser", "engine.Text", "advertiser", (-100, 250), (700, 40)),
+            {"name": "CallToActionButton", "id": "ctaButton",
+             "components": [rect((0, -300), (420, 80)), {"type": "engine.Image", "color": [0.2, 0.6, 1, 1]}],
+             "children": [widget("CallToAction", "engine.Text", "cta", (0, 0), (400, 70))]},
+        ],
+    }
+    root = {
+        "name": "NativeAdCard",
+        "components": [stretch(), {
+            "type": "NativeAdFullHandler", "isAppOpen": False,
+            "adIcon": "icon", "adImage": "image", "adChoices": "choices", "headline": "headline", "body": "body",
+            "callToAction": "cta", "advertiser": "advertiser", "callToActionButtonRoot": "ctaButton",
+            "loadingObject": "loading", "adContentRoot": "content", "buttonClose": "close", "endCard": "endCard",
+            "timeCountdown": "countdown", "txtCountdown": "countdownText", "txtCountdownLegacy": "countdownLegacy"}],
+        "children": [
+            {"name": "EndCard", "id": "endCard", "active": False,
+             "components": [stretch(), {"type": "engine.Image", "color": [0.05, 0.05, 0.08, 0.96]}],
+             "children": [
+                 content,
+                 {"name": "Loading", "id": "loading", "active": False,
+                  "components": [rect((0, 0), (300, 60)), {"type": "engine.Text", "text": "Loading...", "fontSize": 30,
+                                                           "alignment": "MiddleCenter", "raycastTarget": False}]},
+                 {"name": "Countdown", "id": "countdown", "active": False, "components": [rect((580, 320), (80, 80))],
+                  "children": [widget("CountdownText", "engine.Text", "countdownText", (0, 0), (80, 80)),
+                               widget("CountdownLegacy", "engine.Text", "countdownLegacy", (0, -50), (80, 40))]},
+                 {"name": "Close", "id": "close", "active": False,
+                  "components": [rect((580, 320), (80, 80)), {"type": "engine.Image", "color": [0.3, 0.3, 0.3, 1]},
+                                 {"type": "engine.Button", "onClick": [bind("handler", "OnClickClose")]}],
+                  "children": [label("X", 36)]},
+             ]},
+        ],
+    }
+    root["components"][1]["id"] = "handler"
+    write("resources/services/NativeAdCard.json", {"root": root})
+
+
+def loading_scene():
+    objects = [
+        camera([0, 1.5, -5], [10, 0, 0]),
+        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.16, 0.2, 0.3, 1]}]},
+        {"name": "LoadingManager", "components": [{"type": "LoadingManager"}]},
+        canvas([
+            {"name": "Background", "components": [stretch(), {"type": "engine.Image", "color": [0.16, 0.2, 0.3, 1],
+                                                               "raycastTarget": False}]},
+            {"name": "LoadingText", "components": [rect((0, 0), (640, 80)), {
+                "type": "engine.Text", "text": "Loading...", "fontSize": 48, "alignment": "MiddleCenter",
+                "raycastTarget": False}]},
+        ]),
+    ]
+    write("scenes/LoadingScene.json", {"objects": objects})
+
+
+MENU_BUTTONS = [
+    ("ButtonSkin", "Skins", "OnClickSkin"),
+    ("ButtonSkinMonster", "Monster skins", "OnClickSkinMonster"),
+    ("ButtonAnimal", "Pets", "OnClickAnimal"),
+    ("ButtonMap", "Map", "OnClickMap"),
+    ("ButtonLeaderboard", "Leaderboard", "OnClickLeaderboard"),
+    ("ButtonDailyReward", "Daily reward", "OnClickDailyReward"),
+    ("ButtonChallenges", "Challenges", "OnClickChallenges"),
+    ("ButtonSetting", "Settings", "OnClickSetting"),
+]
+
+
+def popup_base(panel, overlay_id, tween_type, time, stats=None, fade_value=0.6):
+    c = {"type": "PopupBase", "PanelMain": panel, "Fade": overlay_id, "FadeValue": fade_value,
+         "TweenType": tween_type, "Time": time, "Stats": stats or {"From": [0, 0, 0], "To": [1, 1, 1]},
+         "CurveShow": "OutBack", "CurveHide": "InQuad"}
+    return c
+
+
+def menu_scene():
+    buttons = []
+    for i, (name, text, operation) in enumerate(MENU_BUTTONS):
+        x = -540 if i < 4 else 540
+        y = 180 - (i % 4) * 110
+        buttons.append(button(name, (x, y), (200, 90), text, [bind("menuManager", operation)]))
+    buttons.append(button("ButtonClassroom", (0, -290), (320, 90), "Lessons", [bind("chooseLesson", "Show")],
+                          colour=(0.25, 0.75, 0.35, 1)))
+
+    slots = []
+    for lesson_id, title, _, _, _ in LESSONS:
+        slots.append({
+            "name": f"LessonSlot.{lesson_id}",
+            "components": [rect((0, 150 - lesson_id * 85), (520, 72)),
+                           {"type": "engine.Image", "color": [0.2, 0.5, 1, 1]},
+                           {"type": "ChooseLessonSlot", "LessonId": lesson_id}],
+            "children": [label(f"{lesson_id + 1}. {title}", 30)],
+        })
+    chooser = {
+        "name": "PopupChooseLesson",
+        "id": "chooseLesson",
+        "components": [stretch(), {"type": "PopupChooseLesson", "PopupBase": "chooseLessonAnimator"},
+                       dict(popup_base("chooseLessonPanel", "chooseLessonOverlay", "Scale", 0.3),
+                            id="chooseLessonAnimator")],
+        "children": [
+            overlay("chooseLessonOverlay"),
+            {"name": "Panel", "id": "chooseLessonPanel", "active": False,
+             "components": [rect((0, 0), (640, 600)), {"type": "engine.Image", "color": [0.12, 0.14, 0.2, 0.95]}],
+             "children": [
+                 {"name": "Title", "components": [rect((0, 250), (600, 60)), {
+                     "type": "engine.Text", "text": "Choose a lesson", "fontSize": 40, "alignment": "MiddleCenter",
+                     "raycastTarget": False}]},
+                 *slots,
+                 button("Close", (280, 260), (64, 64), "X", [bind("chooseLesson", "Hide")],
+                        colour=(0.85, 0.3, 0.3, 1)),
+             ]},
+        ],
+    }
+    confirm = {
+        "name": "PopupConfirm",
+        "id": "confirm",
+        "components": [stretch(), {
+            "type": "PopupConfirm", "PopupBase": "confirmAnimator", "TxtMessage": "confirmMessage",
+            "TxtTitle": "confirmTitle", "TxtNo": "confirmTxtNo", "TxtYes": "confirmTxtYes",
+            "ButtonYes": "confirmYes", "ButtonNo": "confirmNo"},
+            dict(popup_base("confirmPanel", "confirmOverlay", "Scale", 0.25), id="confirmAnimator")],
+        "children": [
+            overlay("confirmOverlay"),
+            {"name": "Panel", "id": "confirmPanel", "active": False,
+             "components": [rect((0, 0), (560, 340)), {"type": "engine.Image", "color": [0.95, 0.93, 0.86, 1]}],
+             "children": [
+                 {"name": "Title", "components": [rect((0, 120), (520, 60)), {
+                     "type": "engine.Text", "id": "confirmTitle", "text": "", "fontSize": 38,
+                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
+                 {"name": "Message", "components": [rect((0, 20), (520, 120)), {
+                     "type": "engine.Text", "id": "confirmMessage", "text": "", "fontSize": 28,
+                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
+                 button("Yes", (-120, -110), (200, 72), "Yes", [bind("confirm", "OnClickYes")], object_id="confirmYes",
+                        text_id="confirmTxtYes", colour=(0.25, 0.75, 0.35, 1)),
+                 button("No", (120, -110), (200, 72), "No", [bind("confirm", "OnClickNo")], object_id="confirmNo",
+                        text_id="confirmTxtNo", colour=(0.85, 0.3, 0.3, 1)),
+                 button("Close", (250, 140), (56, 56), "X", [bind("confirm", "OnClickExit")],
+                        colour=(0.5, 0.5, 0.5, 1)),
+             ]},
+        ],
+    }
+    objects = [
+        camera([0, 2.4, -9], [8, 0, 0]),
+        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.55, 0.75, 0.95, 1]}]},
+        box("SchoolYard", [0, -0.5, 4], [30, 1, 30], "ground"),
+        {"name": "MenuManager", "components": [{"type": "MenuManager", "id": "menuManager"}]},
+        sound_service(),
+        level_services(),
+        {"name": "Pupils", "children": [
+            {"template": f"pupils/Pupil_{name}", "name": f"Figure_{name}",
+             "position": [(i - 4) * 1.3, 0, 3 + (i % 2) * 0.8], "rotation": [0, 180, 0]}
+            for i, (name, _) in enumerate(PUPILS)]},
+        canvas([
+            {"name": "Menu", "components": [stretch()], "children": buttons},
+            chooser,
+            confirm,
+            fade_image("adsFade"),
+        ]),
+    ]
+    write("scenes/MenuScene.json", {"objects": objects})
+
+
+def game_scene():
+    variants = []
+    for index, (name, _) in enumerate(PUPILS):
+        variants.append({"template": f"pupils/Pupil_{name}", "name": f"Monster_{name}", "id": f"monster{index}",
+                         "active": False})
+    objects = [
+        camera([0, 3.2, -6], [18, 0, 0]),
+        {"name": "GameManager", "components": [{
+            "type": "GameManager", "IsTest": False, "MonsterIndex": 0, "LessonIndex": 0,
+            "MonsterList": [f"monster{i}" for i in range(len(PUPILS))]}]},
+        {"name": "HerobrineContent", "components": [{"type": "HerobrineContent"}]},
+        {"name": "MonsterList", "children": variants},
+        sound_service(),
+        level_services(),
+        canvas([fade_image("adsFade")]),
+    ]
+    write("scenes/GameScene.json", {"objects": objects})
+
+
+CHECK = "--check" in sys.argv[1:]
+STALE = []
+
+
+def main():
+    for index, (name, material) in enumerate(PUPILS):
+        pupil(index, name, material)
+    for lesson_id, title, floor, sky, length in LESSONS:
+        lesson_base(lesson_id, title, floor, sky, length)
+        for monster in range(MONSTER_COUNT):
+            lesson_instance(lesson_id, monster)
+    native_card()
+    splash_scene()
+    loading_scene()
+    menu_scene()
+    game_scene()
+    if STALE:
+        print("out of date (run tools/gen_content.py):\n  " + "\n  ".join(STALE))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
