@@ -15,8 +15,8 @@ class TextRasterizer;
 class World;
 struct UiDrawList;
 
-// Draws a world's interface on top of its scene: canvases' images, fills and labels, then
-// the immediate-mode pass, back to front as the toolkit lists them. Also tells the toolkit
+// Draws a world's interface on top of its scene: canvases' images, fills, labels and camera views,
+// then the immediate-mode pass, back to front as the toolkit lists them. Also tells the toolkit
 // the screen size and how wide the real font sets a text.
 class InterfaceDrawer {
 public:
