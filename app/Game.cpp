@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "GameSetup.h"
+#include "game/GameTypes.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
@@ -13,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiDump.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/FilePrefsBackend.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -43,9 +45,22 @@ std::string StartSceneFromSettings(std::string& error) {
 Game::Game(Options options) : options_(std::move(options)), dumpPending_(!options_.dumpUi.empty()) {
     engine::ContentRoot::Set(options_.contentDir.empty() ? std::string(MS_CONTENT_DIR) : options_.contentDir);
     std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
-        dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); })));
-    RegisterAllTypes();
+    folderLock_ = std::make_unique<engine::DataFolderLock>(dataDir);
+    if (DataFolderInUse()) {
+        engine::Log::Error(folderLock_->Error() + "; close that game first, or give this one another --data-dir");
+    } else {
+        // Without a lock (the path is a file, say) the game still runs; its saves say what fails.
+        if (folderLock_->state() == engine::DataFolderLock::State::Failed)
+            engine::Log::Warning("saved game: " + folderLock_->Error());
+        auto store = std::make_shared<engine::PreferenceStore>(std::make_unique<engine::FilePrefsBackend>(
+            dataDir, [](const std::string& error) { engine::Log::Error("saved game: " + error); }));
+        store->OnSaveStateChange([](bool failing, const std::string& error) {
+            if (failing) engine::Log::Error("saving preferences failed: " + error + "; the game goes on and tries again");
+            else engine::Log::Info("saving preferences works again");
+        });
+        engine::PlayerPrefs::Install(std::move(store));
+    }
+    RegisterGameTypes();
     std::string tweenError;
     if (!engine::Tweens::ApplySettings(engine::Settings::Root(), tweenError)) engine::Log::Error("settings.json: " + tweenError);
     world_ = std::make_unique<engine::World>();
@@ -157,10 +172,14 @@ void Game::DumpUiIfDue() {
     if (options_.screenshot.empty()) world_->RequestQuit();
 }
 
-void Game::Shutdown() {
+bool Game::DataFolderInUse() const { return folderLock_->state() == engine::DataFolderLock::State::InUse; }
+
+bool Game::Shutdown() {
     if (dumpPending_) engine::Log::Error("--dump-ui: the run ended before " + std::to_string(*options_.screenshotAt) + " s");
-    if (!engine::PlayerPrefs::Store().Flush())
-        engine::Log::Error("saving preferences failed: " + engine::PlayerPrefs::Store().LastError());
+    if (engine::PlayerPrefs::Store().Flush()) return true;
+    engine::Log::Error("the last save failed, so what changed since the last good save is lost: " +
+                       engine::PlayerPrefs::Store().LastError());
+    return false;
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class DataFolderLock;
 class InputScriptPlayer;
 class World;
 namespace sdk {
@@ -18,7 +19,14 @@ class SimulatedSdks;
 
 namespace app {
 
-enum ExitCode { kExitDone = 0, kExitBadArguments = 2, kExitContentError = 3, kExitNoWindow = 4 };
+enum ExitCode {
+    kExitDone = 0,
+    kExitBadArguments = 2,
+    kExitContentError = 3,
+    kExitNoWindow = 4,
+    kExitDataFolderInUse = 5, // another game holds the data folder
+    kExitSaveFailed = 6,      // the run's last save failed: what changed since the last good one is lost
+};
 
 enum class WindowRun { Done, NoWindow, ScreenshotFailed };
 
@@ -50,8 +58,10 @@ public:
     // the --screenshot is written. NoWindow (with the reason logged) when no window opens:
     // no display, or no OpenGL 3.3.
     WindowRun RunWindow();
-    // Flushes what is unsaved.
-    void Shutdown();
+    // True when another game holds the data folder (logged): this one must not start.
+    bool DataFolderInUse() const;
+    // Flushes what is unsaved; false (logged) when that last save failed.
+    bool Shutdown();
 
     engine::World& world() { return *world_; }
     engine::sdk::SimulatedSdks& sdks() { return *sdks_; }
@@ -65,6 +75,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::sdk::SimulatedSdks> sdks_;
     std::unique_ptr<engine::InputScriptPlayer> script_;
+    std::unique_ptr<engine::DataFolderLock> folderLock_; // held for the whole run
     std::string startScene_;
     bool dumpPending_ = false;
     bool dumpOk_ = true;

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return app::kExitDone;
     }
     app::Game game(*options);
+    if (game.DataFolderInUse()) return app::kExitDataFolderInUse;
     if (!game.LoadInputScript()) return app::kExitBadArguments;
     if (!game.Start()) return app::kExitContentError;
     int code = app::kExitDone;
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    game.Shutdown();
+    bool saved = game.Shutdown();
     if (code == app::kExitDone && !game.dumpWritten()) code = app::kExitNoWindow;
+    if (!saved && code == app::kExitDone) code = app::kExitSaveFailed;
     return code;
 }

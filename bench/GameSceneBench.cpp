@@ -3,6 +3,7 @@
 // read (every level after the first); cold: every file read and parsed again.
 
 #include "GameSetup.h"
+#include "game/GameTypes.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
@@ -26,7 +27,7 @@ struct Game {
         engine::Log::SetConsoleEnabled(false);
         engine::ContentRoot::Set(MS_CONTENT_DIR);
         engine::Settings::Reload();
-        app::RegisterAllTypes();
+        RegisterGameTypes();
         engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
         ZubSave::Init();
         GameModels::CurrentLessonId = 2;

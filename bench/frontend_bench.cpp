@@ -1,5 +1,6 @@
-// Frame time in the window: 500 lit objects (a few outlined), particles, a world label and an
-// interface of buttons, labels and a radial fill, at 1280 x 720, drawn and shown. Needs a
+// Frame time in the window: 500 lit, textured objects (a few outlined, one in ten a figure in a
+// skin with a blob shadow) on a fogged ground, particles, a world label and an interface of
+// buttons, labels and a radial fill, at 1280 x 720, multisampled, drawn and shown. Needs a
 // display; on a machine without a screen run it under Mesa's software renderer:
 //
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" build/default/bench/frontend_bench
@@ -36,7 +37,7 @@ engine::GameObject& Element(engine::World& world, engine::GameObject& parent, co
 }
 
 void BuildLevel(engine::World& world) {
-    const char* materials[] = {"ground", "stone", "wood", "gold", "default"};
+    const char* materials[] = {"tnt", "stone", "wood", "gold", "chest", "wall", "coin", "default"};
     const engine::PrimitiveMesh meshes[] = {engine::PrimitiveMesh::Box, engine::PrimitiveMesh::Sphere, engine::PrimitiveMesh::Capsule,
                                             engine::PrimitiveMesh::Cylinder, engine::PrimitiveMesh::Quad};
     auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
@@ -46,14 +47,24 @@ void BuildLevel(engine::World& world) {
     ground.material = engine::Materials::Find("ground");
     ground.transform().SetLocalScale({80, 1, 80});
     ground.transform().SetPosition({0, -0.5f, 10});
-    // 500 objects on a 25 x 20 grid, every twentieth outlined.
+    // 500 objects on a 25 x 20 grid, every twentieth outlined, every tenth a figure.
     for (int i = 0; i < 500; ++i) {
         engine::GameObject& o = world.CreateObject("Object");
         o.transform().SetPosition({static_cast<float>(i % 25 - 12) * 1.6f, 0.6f, static_cast<float>(i / 25) * 1.6f});
         o.transform().SetLocalEulerAngles({0, static_cast<float>(i * 17 % 360), 0});
         auto& r = o.AddComponent<engine::Renderer>();
         r.mesh = meshes[i % 5];
-        r.material = engine::Materials::Find(materials[i % 5]);
+        r.material = engine::Materials::Find(materials[i % 8]);
+        if (i % 10 == 5) {
+            r.mesh = engine::PrimitiveMesh::Box;
+            o.transform().SetLocalScale({0.8f, 1.8f, 0.5f});
+            o.transform().SetPosition(o.transform().position() + glm::vec3(0, 0.3f, 0));
+            char skin[] = "hero_skin_00";
+            skin[10] = static_cast<char>('0' + (i / 10 % 20 + 1) / 10);
+            skin[11] = static_cast<char>('0' + (i / 10 % 20 + 1) % 10);
+            r.material = engine::Materials::Find(skin);
+            o.AddComponent<engine::BlobShadow>();
+        }
         if (i % 20 == 0) o.AddComponent<engine::Outline>();
     }
     auto& sparks = world.CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
@@ -87,7 +98,9 @@ void BM_WindowFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::ContentRoot::Set(MS_CONTENT_DIR);
     std::string error;
-    auto frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
+    engine::WindowConfig config;
+    config.samples = static_cast<int>(state.range(0));
+    auto frontend = engine::Frontend::Open(config, error);
     if (!frontend) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
@@ -107,7 +120,8 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
 }
-BENCHMARK(BM_WindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+// By samples per pixel: the default (none on a software renderer) and 4, asked for.
+BENCHMARK(BM_WindowFrame)->Arg(-1)->Arg(4)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -221,7 +221,7 @@ private:
             if (!type) ctx_.Fail("unknown component type");
             Component* c = nullptr;
             for (auto& candidate : target->components())
-                if (std::type_index(typeid(*candidate)) == type->type) {
+                if (const Component& held = *candidate; std::type_index(typeid(held)) == type->type) {
                     c = candidate.get();
                     break;
                 }

@@ -10,12 +10,8 @@
 
 namespace engine {
 
-// PNG files of our own making and reading, with no image library.
-//
-// Encoding writes 8-bit RGBA with stored (uncompressed) deflate blocks: larger files, but
-// exact, simple and fast enough for screenshots. Decoding reads any non-interlaced 8-bit
-// PNG (grey, grey with alpha, RGB, RGBA, palette with transparency) with full inflate, so
-// sprites drawn in any paint program load.
+// Picture files through SDL_image. Encoding writes a compressed 8-bit RGBA PNG; decoding reads
+// whatever the library reads (PNG of any colour type and depth, BMP), as straight RGBA.
 class Png {
 public:
     static std::vector<std::uint8_t> Encode(const RgbaImage& image);
@@ -25,7 +21,7 @@ public:
     static bool WriteFile(const std::string& path, const RgbaImage& image, std::string& error);
     static std::optional<RgbaImage> ReadFile(const std::string& path, std::string& error);
 
-    // Pictures larger than this on either side are refused rather than allocated.
+    // Pictures larger than this on either side are refused.
     static constexpr int kMaxSide = 16384;
 };
 

@@ -59,18 +59,20 @@ void AddDisc(MeshData& mesh, float y, float radius, float facing, int segments) 
 
 MeshData BuildBox() {
     MeshData mesh;
-    // Each face: its normal and two in-plane axes (u, v) with u x v = normal.
+    // Each face: its normal, and which ways are right and up on it seen from outside, so a
+    // picture stands upright on every side and reads the right way round.
     const glm::vec3 faces[6][3] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {-1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {-1, 0, 0}, {0, 0, 1}},
     };
     for (const auto& f : faces) {
-        const glm::vec3 n = f[0], u = f[1], v = f[2];
+        const glm::vec3 n = f[0], right = f[1], up = f[2];
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-        for (const glm::vec2& c : corners) mesh.vertices.push_back({n * 0.5f + u * c.x + v * c.y, n, c + 0.5f});
-        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        for (const glm::vec2& c : corners) mesh.vertices.push_back({n * 0.5f + right * c.x + up * c.y, n, c + 0.5f});
+        // Seen from outside, right then up turns clockwise in the engine's left-handed space.
+        mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
     }
     return mesh;
 }

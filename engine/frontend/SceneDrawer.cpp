@@ -6,8 +6,28 @@
 #include "engine/frontend/TextRasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// A round shadow, evenly dark over its inner half and fading to nothing at its rim.
+RgbaImage ShadowDisc() {
+    constexpr int kSide = 32;
+    RgbaImage image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2.0f - 1.0f;
+            const float t = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.5f, 0.0f, 1.0f);
+            image.Set(x, y, {0, 0, 0, static_cast<std::uint8_t>(std::lround(t * t * (3.0f - 2.0f * t) * 255.0f))});
+        }
+    }
+    return image;
+}
+
+} // namespace
 
 SceneDrawer::SceneDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer)
     : sprites_(sprites), texts_(texts), rasterizer_(rasterizer) {}
@@ -20,6 +40,7 @@ bool SceneDrawer::Init(std::string& error) {
     meshes_[static_cast<int>(PrimitiveMesh::Cylinder)] = GpuMesh(BuildCylinder());
     meshes_[static_cast<int>(PrimitiveMesh::Quad)] = GpuMesh(BuildQuad());
     for (const GpuMesh& mesh : meshes_) renderer_.Adopt(mesh);
+    shadowTexture_ = Texture(ShadowDisc());
     return true;
 }
 
@@ -36,6 +57,8 @@ void SceneDrawer::Draw(World& world, glm::ivec2 viewport, const Camera* camera) 
         view.farClip = list_.camera->farClip;
         if (list_.camera->clear == CameraClear::Colour) view.clearColour = list_.camera->clearColour;
     }
+    view.fogStart = list_.fog.start;
+    view.fogEnd = list_.fog.end;
     renderer_.Begin(view, viewport);
     if (!list_.camera) return;
 
@@ -58,40 +81,74 @@ void SceneDrawer::Draw(World& world, glm::ivec2 viewport, const Camera* camera) 
     }
 }
 
-SceneDrawer::Batch& SceneDrawer::BatchFor(std::vector<Batch>& batches, PrimitiveMesh mesh, const Texture* texture, bool unlit,
-                                          float width) {
+SceneDrawer::Look SceneDrawer::LookOf(const Material& m) {
+    Look look;
+    if (!m) return look;
+    look.unlit = m.unlit();
+    if (!m.texture().empty()) {
+        // By the material's identity, so a steady frame builds no name strings; the name is
+        // compared too, as a reloaded library may reuse an address.
+        auto [it, added] = textureOf_.try_emplace(m.data());
+        if (added || it->second.name != m.texture()) it->second = {m.texture(), &sprites_.GetTexture(m.texture())};
+        look.texture = it->second.texture;
+        look.mapping = m.mapping();
+        look.tiling = m.tiling();
+    }
+    return look;
+}
+
+SceneDrawer::Batch& SceneDrawer::BatchFor(std::vector<Batch>& batches, PrimitiveMesh mesh, const Look& look) {
     for (Batch& b : batches)
-        if (b.mesh == mesh && b.texture == texture && b.unlit == unlit && b.outlineWidth == width) return b;
+        if (b.mesh == mesh && b.look == look) return b;
     // Batches live on from frame to frame (emptied), so a steady scene allocates nothing.
     for (Batch& b : batches) {
         if (b.instances.empty()) {
-            b.mesh = mesh, b.texture = texture, b.unlit = unlit, b.outlineWidth = width;
+            b.mesh = mesh, b.look = look;
             return b;
         }
     }
-    batches.push_back({mesh, texture, unlit, width, {}});
+    batches.push_back({mesh, look, {}});
     return batches.back();
 }
 
 void SceneDrawer::DrawBatch(const Batch& b) {
     const GpuMesh& mesh = meshes_[static_cast<int>(b.mesh)];
-    if (b.outlineWidth > 0.0f) renderer_.DrawOutlines(mesh, b.instances, b.outlineWidth);
-    else renderer_.DrawMeshes(mesh, b.instances, {b.texture, b.unlit, b.mesh == PrimitiveMesh::Quad});
+    if (b.look.outlineWidth > 0.0f) renderer_.DrawOutlines(mesh, b.instances, b.look.outlineWidth);
+    else
+        renderer_.DrawMeshes(mesh, b.instances,
+                             {b.look.texture, b.look.unlit, b.mesh == PrimitiveMesh::Quad, b.look.mapping, b.look.tiling, false});
+}
+
+void SceneDrawer::DrawShadows() {
+    shadowInstances_.clear();
+    for (const ShadowDraw& s : list_.shadows) {
+        // The quad faces -Z: turned to face up, a diameter across, a hair above the ground.
+        glm::mat4 world(1.0f);
+        world[0] = {2.0f * s.radius, 0, 0, 0};
+        world[1] = {0, 0, -2.0f * s.radius, 0};
+        world[2] = {0, 1, 0, 0};
+        world[3] = {s.centre.x, s.centre.y + 0.01f, s.centre.z, 1};
+        shadowInstances_.push_back(SceneRenderer::Instance(world, {1.0f, 1.0f, 1.0f, std::clamp(s.opacity, 0.0f, 0.99f)}));
+    }
+    counts_.shadows = static_cast<int>(shadowInstances_.size());
+    renderer_.DrawMeshes(meshes_[static_cast<int>(PrimitiveMesh::Quad)], shadowInstances_,
+                         {&shadowTexture_, true, true, TextureMapping::Stretch, 1.0f, true});
 }
 
 void SceneDrawer::DrawMeshes() {
     for (auto* batches : {&opaque_, &outlines_})
         for (Batch& b : *batches) b.instances.clear();
     auto colourOf = [](const MeshDraw& m) { return m.material ? m.material.colour() : kDefaultColour; };
-    auto textureOf = [&](const MeshDraw& m) {
-        return m.material && !m.material.texture().empty() ? &sprites_.Get(m.material.texture()) : nullptr;
-    };
     for (const MeshDraw& m : list_.meshes) {
-        if (m.outline && m.outline->width > 0.0f)
-            BatchFor(outlines_, m.mesh, nullptr, true, m.outline->width).instances.push_back(SceneRenderer::Instance(m.world, m.outline->colour));
+        if (m.outline && m.outline->width > 0.0f) {
+            Look rim;
+            rim.unlit = true;
+            rim.outlineWidth = m.outline->width;
+            BatchFor(outlines_, m.mesh, rim).instances.push_back(SceneRenderer::Instance(m.world, m.outline->colour));
+        }
         const glm::vec4 colour = colourOf(m);
         if (colour.a < 1.0f) continue;
-        BatchFor(opaque_, m.mesh, textureOf(m), m.material.unlit(), 0.0f).instances.push_back(SceneRenderer::Instance(m.world, colour));
+        BatchFor(opaque_, m.mesh, LookOf(m.material)).instances.push_back(SceneRenderer::Instance(m.world, colour));
         ++counts_.meshes;
     }
     for (const Batch& b : outlines_) DrawBatch(b);
@@ -104,6 +161,7 @@ void SceneDrawer::DrawMeshes() {
         });
         DrawBatch(b);
     }
+    DrawShadows();
 
     // Translucent meshes blend in list order: only neighbours with the same look share a draw.
     Batch& run = translucentRun_;
@@ -111,12 +169,12 @@ void SceneDrawer::DrawMeshes() {
     for (const MeshDraw& m : list_.meshes) {
         const glm::vec4 colour = colourOf(m);
         if (colour.a >= 1.0f) continue;
-        const Texture* texture = textureOf(m);
-        if (!run.instances.empty() && (run.mesh != m.mesh || run.texture != texture || run.unlit != m.material.unlit())) {
+        const Look look = LookOf(m.material);
+        if (!run.instances.empty() && (run.mesh != m.mesh || !(run.look == look))) {
             DrawBatch(run);
             run.instances.clear();
         }
-        run.mesh = m.mesh, run.texture = texture, run.unlit = m.material.unlit(), run.outlineWidth = 0.0f;
+        run.mesh = m.mesh, run.look = look;
         run.instances.push_back(SceneRenderer::Instance(m.world, colour));
         ++counts_.meshes;
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,8 +19,9 @@ class TextRasterizer;
 class World;
 
 // Draws a world's 3D scene from its draw list: the drawing camera's view cleared to the sky
-// (or the camera's colour), opaque meshes, then translucent ones in list order, outlines
-// around their meshes, particles and world-space labels facing the camera. Without a camera
+// (or the camera's colour), opaque meshes, blob shadows on the ground, then translucent
+// meshes in list order, outlines around their meshes, particles and world-space labels
+// facing the camera. Meshes fade into the clear colour by the sky's fog. Without a camera
 // only the sky shows. Copies that share a mesh and a look are drawn in one instanced draw,
 // which is what keeps hundreds of objects cheap on a software renderer.
 class SceneDrawer {
@@ -35,6 +37,7 @@ public:
         int meshes = 0;
         int particles = 0;
         int labels = 0;
+        int shadows = 0;
     };
     Counts lastCounts() const { return counts_; }
 
@@ -44,17 +47,26 @@ public:
     static constexpr int kLabelPixels = 64;
 
 private:
-    // Copies of one mesh with one look (or, for outlines, one rim width).
+    // How a material draws, as far as a shared draw goes.
+    struct Look {
+        const Texture* texture = nullptr;
+        bool unlit = false;
+        TextureMapping mapping = TextureMapping::Stretch;
+        float tiling = 1.0f;
+        float outlineWidth = 0.0f;  // above 0: an outline batch
+        bool operator==(const Look&) const = default;
+    };
+    // Copies of one mesh with one look.
     struct Batch {
         PrimitiveMesh mesh;
-        const Texture* texture;
-        bool unlit;
-        float outlineWidth;
+        Look look;
         std::vector<MeshInstance> instances;
     };
-    Batch& BatchFor(std::vector<Batch>& batches, PrimitiveMesh mesh, const Texture* texture, bool unlit, float width);
+    Look LookOf(const Material& material);
+    Batch& BatchFor(std::vector<Batch>& batches, PrimitiveMesh mesh, const Look& look);
     void DrawBatch(const Batch& batch);
     void DrawMeshes();
+    void DrawShadows();
 
     SpriteLibrary& sprites_;
     TextCache& texts_;
@@ -64,7 +76,15 @@ private:
     DrawList list_;
     std::vector<Billboard> particles_;
     std::vector<Batch> opaque_, outlines_;
-    Batch translucentRun_{PrimitiveMesh::Box, nullptr, false, 0.0f, {}};
+    Batch translucentRun_{PrimitiveMesh::Box, {}, {}};
+    std::vector<MeshInstance> shadowInstances_;
+    // Materials are shared and immutable: one texture look-up per material.
+    struct MaterialTexture {
+        std::string name;
+        const Texture* texture = nullptr;
+    };
+    std::unordered_map<const MaterialData*, MaterialTexture> textureOf_;
+    Texture shadowTexture_;
     Counts counts_;
 };
 

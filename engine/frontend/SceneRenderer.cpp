@@ -17,11 +17,32 @@ layout(location = 10) in vec4 iColour;
 uniform mat4 uViewProj;
 uniform float uOutline;   // rim width in pixels; 0 draws the mesh itself
 uniform vec2 uViewport;
+uniform int uMapping;     // 0 stretch, 1 box faces from a 3 x 2 sheet, 2 world tiling
+uniform float uTiling;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
+out vec3 vWorld;
+
+// A box face's cell of a 3 x 2 sheet: front (+Z), back, top on the upper row; right (+X),
+// left, bottom below. The box's own coordinates stand upright on each face.
+vec2 FaceUv(vec3 n, vec2 uv) {
+    vec3 a = abs(n);
+    vec2 cell = a.z >= a.x && a.z >= a.y ? (n.z > 0.0 ? vec2(0, 0) : vec2(1, 0))
+              : a.x >= a.y               ? (n.x > 0.0 ? vec2(0, 1) : vec2(1, 1))
+                                         : (n.y > 0.0 ? vec2(2, 0) : vec2(2, 1));
+    return (cell + vec2(uv.x, 1.0 - uv.y)) / vec2(3.0, 2.0);
+}
+
+vec2 WorldUv(vec3 p, vec3 n) {
+    vec3 a = abs(n);
+    vec2 uv = a.y >= a.x && a.y >= a.z ? p.xz : a.x >= a.z ? vec2(p.z, p.y) : p.xy;
+    return vec2(uv.x, -uv.y) / uTiling;
+}
+
 void main() {
-    vec4 clip = uViewProj * iModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec4 clip = uViewProj * world;
     if (uOutline > 0.0) {
         // Push out along the direction from the centre, which is smooth across a box's
         // corners, by a fixed number of pixels whatever the distance.
@@ -31,8 +52,12 @@ void main() {
     }
     gl_Position = clip;
     vNormal = iNormal * aNormal;
-    vUv = aUv;
+    // Pictures are stored from their top row, so up on a mesh is towards row 0.
+    if (uMapping == 1) vUv = FaceUv(aNormal, aUv);
+    else if (uMapping == 2) vUv = WorldUv(world.xyz, vNormal);
+    else vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColour = iColour;
+    vWorld = world.xyz;
 }
 )";
 
@@ -40,21 +65,28 @@ const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
+in vec3 vWorld;
 uniform int uLit;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uLight;
+uniform vec3 uFogColour;
+uniform vec2 uFog;        // start and end distances
+uniform vec3 uEye;
 out vec4 fragColour;
 void main() {
     vec4 c = vColour;
     if (uTextured == 1) c *= texture(uTexture, vUv);
     if (uLit == 1) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float diffuse = max(dot(n, -uLight), 0.0);
-        float sky = 0.5 + 0.5 * n.y;   // a little more light from above than below
-        c.rgb *= 0.30 + 0.12 * sky + 0.62 * diffuse;
+        // A cool ambient, more of it from the sky above than from below, and a warm sun.
+        float sun = max(dot(n, -uLight), 0.0);
+        float sky = 0.5 + 0.5 * n.y;
+        c.rgb *= vec3(0.33, 0.35, 0.40) + vec3(0.22, 0.24, 0.28) * sky + vec3(0.70, 0.66, 0.58) * sun;
     }
-    fragColour = c;
+    // Per pixel: a large ground face has all its corners far away.
+    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
+    fragColour = vec4(mix(c.rgb, uFogColour, fog), c.a);
 }
 )";
 
@@ -101,8 +133,10 @@ constexpr glm::mat4 kToEye{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 
 bool SceneRenderer::Init(std::string& error) {
     if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error)) return false;
     if (!billboardProgram_.Build("billboard", kBillboardVertex, kBillboardFragment, error)) return false;
-    mesh_ = {meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uLit"),     meshProgram_.Uniform("uTextured"),
-             meshProgram_.Uniform("uLight"),    meshProgram_.Uniform("uOutline"), meshProgram_.Uniform("uViewport")};
+    mesh_ = {meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uLit"),       meshProgram_.Uniform("uTextured"),
+             meshProgram_.Uniform("uLight"),    meshProgram_.Uniform("uOutline"),   meshProgram_.Uniform("uViewport"),
+             meshProgram_.Uniform("uMapping"),  meshProgram_.Uniform("uTiling"),    meshProgram_.Uniform("uEye"),
+             meshProgram_.Uniform("uFogColour"), meshProgram_.Uniform("uFog")};
     glGenBuffers(1, &instanceVbo_);
     billboard_ = {billboardProgram_.Uniform("uView"), billboardProgram_.Uniform("uProjection"),
                   billboardProgram_.Uniform("uTextured")};
@@ -149,6 +183,11 @@ void SceneRenderer::Begin(const ViewParams& view, glm::ivec2 viewport) {
     meshProgram_.Set(mesh_.viewProj, viewProj_);
     meshProgram_.Set(mesh_.light, glm::normalize(kLightDirection));
     meshProgram_.Set(mesh_.viewport, glm::vec2(viewport_));
+    meshProgram_.Set(mesh_.eye, glm::vec3(view.cameraWorld[3]));
+    meshProgram_.Set(mesh_.fogColour, glm::vec3(view.clearColour));
+    // No fog at all when its distances make no sense.
+    const bool fog = view.fogEnd > view.fogStart && view.fogStart >= 0.0f;
+    meshProgram_.Set(mesh_.fog, fog ? glm::vec2(view.fogStart, view.fogEnd) : glm::vec2(1e30f, 2e30f));
 }
 
 void SceneRenderer::Adopt(const GpuMesh& mesh) const { mesh.AttachInstances(instanceVbo_); }
@@ -170,6 +209,8 @@ void SceneRenderer::DrawMeshes(const GpuMesh& mesh, std::span<const MeshInstance
     meshProgram_.Set(mesh_.lit, style.unlit ? 0 : 1);
     meshProgram_.Set(mesh_.textured, style.texture ? 1 : 0);
     meshProgram_.Set(mesh_.outline, 0.0f);
+    meshProgram_.Set(mesh_.mapping, style.texture ? static_cast<int>(style.mapping) : 0);
+    meshProgram_.Set(mesh_.tiling, style.tiling > 0.0f ? style.tiling : 1.0f);
     if (style.texture) style.texture->Bind();
     if (style.twoSided) glDisable(GL_CULL_FACE);
     else {
@@ -178,7 +219,12 @@ void SceneRenderer::DrawMeshes(const GpuMesh& mesh, std::span<const MeshInstance
     }
     const bool translucent = std::any_of(instances.begin(), instances.end(), [](const MeshInstance& i) { return i.colour.a < 1.0f; });
     glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+    if (style.decal) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+    }
     mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
+    if (style.decal) glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
 
@@ -188,6 +234,7 @@ void SceneRenderer::DrawOutlines(const GpuMesh& mesh, std::span<const MeshInstan
     meshProgram_.Use();
     meshProgram_.Set(mesh_.lit, 0);
     meshProgram_.Set(mesh_.textured, 0);
+    meshProgram_.Set(mesh_.mapping, 0);
     meshProgram_.Set(mesh_.outline, widthPixels);
     // Only the far side of the swollen shell: the mesh itself covers the rest.
     glEnable(GL_CULL_FACE);

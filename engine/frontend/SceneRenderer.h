@@ -3,6 +3,7 @@
 #include "engine/frontend/GlProgram.h"
 #include "engine/frontend/GpuMesh.h"
 #include "engine/frontend/Texture.h"
+#include "engine/render/Material.h"
 
 #include <glm/glm.hpp>
 #include <span>
@@ -17,7 +18,9 @@ struct ViewParams {
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 1000.0f;
-    glm::vec4 clearColour{0.5f, 0.7f, 0.9f, 1.0f};
+    glm::vec4 clearColour{0.5f, 0.7f, 0.9f, 1.0f};  // also the fog's colour
+    float fogStart = 40.0f;  // distances from the camera; an end not beyond the start: no fog
+    float fogEnd = 160.0f;
 };
 
 // A camera-facing square: a particle (a soft round dot) or, with a texture, a label.
@@ -27,8 +30,10 @@ struct Billboard {
     glm::vec4 colour;
 };
 
-// Draws the 3D part of a frame: lit (or unlit) meshes in a colour and optional texture, with
-// optional screen-space outlines, then camera-facing billboards. The engine's left-handed
+// Draws the 3D part of a frame: lit (or unlit) meshes in a colour and optional texture, fading
+// into the clear colour with distance, with optional screen-space outlines, then
+// camera-facing billboards. Lighting is a warm sun from kLightDirection with a cool sky light
+// from above, so every face of a box reads differently. The engine's left-handed
 // world (X right, Y up, Z forward) is turned into GL's right-handed eye space by the view.
 class SceneRenderer {
 public:
@@ -49,6 +54,9 @@ public:
         const Texture* texture = nullptr;
         bool unlit = false;
         bool twoSided = false;   // flat meshes are seen from both sides
+        TextureMapping mapping = TextureMapping::Stretch;
+        float tiling = 1.0f;
+        bool decal = false;      // lies on another surface (a shadow): drawn just in front of it
     };
     static MeshInstance Instance(const glm::mat4& world, glm::vec4 colour);
     // Copies of one mesh in one draw, each with its own transform and colour. Translucent
@@ -76,7 +84,7 @@ private:
     void Upload(std::span<const MeshInstance> instances) const;
 
     struct {
-        GLint viewProj, lit, textured, light, outline, viewport;
+        GLint viewProj, lit, textured, light, outline, viewport, mapping, tiling, eye, fogColour, fog;
     } mesh_{};
     GLuint instanceVbo_ = 0;
     struct {

@@ -4,53 +4,42 @@
 #include "engine/core/Log.h"
 #include "engine/frontend/Png.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 
 namespace engine {
 
 namespace {
 
-std::optional<RgbaImage> LoadBmp(const std::filesystem::path& file, std::string& error) {
-    SDL_Surface* loaded = SDL_LoadBMP(file.string().c_str());
-    if (!loaded) {
-        error = "\"" + file.string() + "\": " + SDL_GetError();
+std::optional<RgbaImage> LoadFrom(std::string_view folder, std::string_view name, std::initializer_list<const char*> extensions,
+                                  std::string& error) {
+    if (name.empty()) {
+        error = "no " + std::string(folder == "sprites" ? "sprite" : "texture") + " name";
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = "\"" + file.string() + "\": " + SDL_GetError();
-        return std::nullopt;
+    std::string tried;
+    for (const char* extension : extensions) {
+        const std::string relative = std::string(folder) + "/" + std::string(name) + extension;
+        auto path = ContentRoot::Resolve(relative, error);
+        if (!path) return std::nullopt;  // a name reaching outside the content folder
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(*path, ec)) return Png::ReadFile(path->string(), error);
+        tried += (tried.empty() ? "" : " or ") + relative;
     }
-    RgbaImage image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return image;
+    error = "no file " + tried;
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<RgbaImage> SpriteLibrary::Load(std::string_view name, std::string& error) {
-    if (name.empty()) {
-        error = "no sprite name";
-        return std::nullopt;
-    }
-    for (const char* extension : {".png", ".bmp"}) {
-        std::string relative = "sprites/" + std::string(name) + extension;
-        auto path = ContentRoot::Resolve(relative, error);
-        if (!path) return std::nullopt;  // a name reaching outside the content folder
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(*path, ec)) continue;
-        return extension[1] == 'p' ? Png::ReadFile(path->string(), error) : LoadBmp(*path, error);
-    }
-    error = "no file sprites/" + std::string(name) + ".png or .bmp";
-    return std::nullopt;
+    return LoadFrom("sprites", name, {".png", ".bmp"}, error);
+}
+
+std::optional<RgbaImage> SpriteLibrary::LoadTexture(std::string_view name, std::string& error) {
+    return LoadFrom("textures", name, {".png"}, error);
 }
 
 RgbaImage SpriteLibrary::Placeholder() {
@@ -70,16 +59,22 @@ RgbaImage SpriteLibrary::Placeholder() {
     return image;
 }
 
-const Texture& SpriteLibrary::Get(std::string_view name) {
-    auto it = textures_.find(std::string(name));
-    if (it != textures_.end()) return it->second;
+const Texture& SpriteLibrary::Cached(std::unordered_map<std::string, Texture>& cache, std::string_view name, bool texture) {
+    auto it = cache.find(std::string(name));
+    if (it != cache.end()) return it->second;
     std::string error;
-    auto image = Load(name, error);
+    auto image = texture ? LoadTexture(name, error) : Load(name, error);
     if (!image) {
-        Log::Warning("sprite \"" + std::string(name) + "\" drawn as a placeholder: " + error);
-        image = Placeholder();
+        Log::Warning(std::string(texture ? "texture \"" : "sprite \"") + std::string(name) +
+                     (texture ? "\" drawn as plain colour: " : "\" drawn as a placeholder: ") + error);
+        image = texture ? RgbaImage(1, 1, {255, 255, 255, 255}) : Placeholder();
     }
-    return textures_.emplace(std::string(name), Texture(*image)).first->second;
+    return cache.emplace(std::string(name), Texture(*image, texture ? TextureFilter::Pixelated : TextureFilter::Smooth))
+        .first->second;
 }
+
+const Texture& SpriteLibrary::Get(std::string_view name) { return Cached(sprites_, name, false); }
+
+const Texture& SpriteLibrary::GetTexture(std::string_view name) { return Cached(textures_, name, true); }
 
 } // namespace engine

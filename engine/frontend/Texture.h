@@ -7,12 +7,15 @@
 
 namespace engine {
 
+// Smooth: linear filtering and clamped edges, for sprites and labels. Pixelated: the nearest
+// texel up close, mipmaps far away and repeating edges, for the pixel art on meshes.
+enum class TextureFilter { Smooth, Pixelated };
+
 // A 2D RGBA texture on the GPU. Move-only; deletes the texture with it.
 class Texture {
 public:
     Texture() = default;
-    // Linear filtering and clamped edges suit sprites and labels alike.
-    explicit Texture(const RgbaImage& image);
+    explicit Texture(const RgbaImage& image, TextureFilter filter = TextureFilter::Smooth);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;

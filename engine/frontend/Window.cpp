@@ -40,19 +40,42 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                  config.height, flags);
-    if (!w->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;  // the destructor shuts video down
+    auto create = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, flags);
+    };
+    auto open = [&](int samples) {
+        w->window_ = create(samples);
+        if (!w->window_ && samples > 1) w->window_ = create(1);
+        if (!w->window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+        w->context_ = SDL_GL_CreateContext(w->window_);
+        if (!w->context_) {
+            error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_MakeCurrent(w->window_, w->context_);
+        int buffers = 0, got = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got);
+        w->samples_ = buffers > 0 && got > 1 ? got : 1;
+        return true;
+    };
+    const int wanted = config.samples >= 0 ? config.samples : kAutoSamples;
+    if (!open(wanted)) return nullptr;  // the destructor shuts video down
+    if (config.samples < 0 && w->samples_ > 1 && w->SoftwareRenderer()) {
+        // A software renderer pays for every sample; its frame budget goes to the scene.
+        SDL_GL_DeleteContext(w->context_);
+        SDL_DestroyWindow(w->window_);
+        w->context_ = nullptr;
+        w->window_ = nullptr;
+        if (!open(1)) return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
-    w->context_ = SDL_GL_CreateContext(w->window_);
-    if (!w->context_) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_GL_MakeCurrent(w->window_, w->context_);
     // The frontend paces frames itself, so a slow display cannot hold the game's clock.
     SDL_GL_SetSwapInterval(0);
     if (epoxy_gl_version() < 33) {
@@ -88,12 +111,19 @@ RgbaImage Window::ReadPixels() const {
     return image;
 }
 
+bool Window::SoftwareRenderer() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("Software") != std::string::npos;
+}
+
 std::string Window::Description() const {
     auto text = [](GLenum name) {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));
         return s ? std::string(s) : std::string("?");
     };
-    return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER);
+    return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + (samples_ > 1 ? ", " + std::to_string(samples_) + "x multisampled" : "");
 }
 
 } // namespace engine

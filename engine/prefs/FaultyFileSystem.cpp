@@ -6,12 +6,22 @@ void FaultyFileSystem::Reset() {
     calls_ = 0;
     failCall_ = -1;
     crashAfter_ = -1;
+    beforeCall_ = -1;
+    beforeAction_ = nullptr;
     journal_.clear();
 }
 
 FaultyFileSystem::Fate FaultyFileSystem::Next(std::string description) {
     ++calls_;
     journal_.push_back(std::move(description));
+    if (calls_ == beforeCall_ && beforeAction_) {
+        // Taken out first: the action may itself call through this file system.
+        auto action = std::move(beforeAction_);
+        beforeAction_ = nullptr;
+        const int saved = calls_;
+        action();
+        calls_ = saved;
+    }
     if (crashAfter_ >= 0 && calls_ > crashAfter_) return Fate::Dead;
     return calls_ == failCall_ ? Fate::Fail : Fate::Run;
 }
@@ -48,12 +58,16 @@ FileResult FaultyFileSystem::Rename(const std::string& from, const std::string& 
     return Guarded("rename " + from + " -> " + to, [&] { return inner_->Rename(from, to); });
 }
 
+FileResult FaultyFileSystem::Link(const std::string& from, const std::string& to) {
+    return Guarded("link " + from + " -> " + to, [&] { return inner_->Link(from, to); });
+}
+
 FileResult FaultyFileSystem::SyncDirectory(const std::string& directory) {
     return Guarded("fsync directory " + directory, [&] { return inner_->SyncDirectory(directory); });
 }
 
-FileResult FaultyFileSystem::ReadFile(const std::string& path, std::string& contents) {
-    return Guarded("read " + path, [&] { return inner_->ReadFile(path, contents); });
+FileResult FaultyFileSystem::ReadFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
+    return Guarded("read " + path, [&] { return inner_->ReadFile(path, contents, maxBytes); });
 }
 
 FileResult FaultyFileSystem::Remove(const std::string& path) {
@@ -66,6 +80,10 @@ FileResult FaultyFileSystem::Exists(const std::string& path) {
 
 FileResult FaultyFileSystem::CreateDirectories(const std::string& directory) {
     return Guarded("create directories " + directory, [&] { return inner_->CreateDirectories(directory); });
+}
+
+FileResult FaultyFileSystem::List(const std::string& directory, std::vector<std::string>& names) {
+    return Guarded("list " + directory, [&] { return inner_->List(directory, names); });
 }
 
 } // namespace engine

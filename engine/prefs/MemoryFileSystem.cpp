@@ -52,8 +52,19 @@ FileResult MemoryFileSystem::Rename(const std::string& from, const std::string& 
     auto it = names_.find(from);
     if (it == names_.end()) return FileResult::Missing("rename " + from + ": no such file");
     const int inode = it->second;
+    // Two names of one file: rename does nothing, as POSIX says.
+    if (auto target = names_.find(to); target != names_.end() && target->second == inode) return FileResult::Success();
     names_.erase(it);
     names_[to] = inode;
+    return FileResult::Success();
+}
+
+FileResult MemoryFileSystem::Link(const std::string& from, const std::string& to) {
+    if (refuseLinks_) return FileResult::NotSupported("link " + from + ": hard links are not supported");
+    auto it = names_.find(from);
+    if (it == names_.end()) return FileResult::Missing("link " + from + ": no such file");
+    if (names_.count(to) || directories_.count(to)) return FileResult::Failure("link " + to + ": file exists");
+    names_[to] = it->second;
     return FileResult::Success();
 }
 
@@ -67,10 +78,13 @@ FileResult MemoryFileSystem::SyncDirectory(const std::string& directory) {
     return FileResult::Success();
 }
 
-FileResult MemoryFileSystem::ReadFile(const std::string& path, std::string& contents) {
+FileResult MemoryFileSystem::ReadFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
+    contents.clear();
     auto it = names_.find(path);
     if (it == names_.end()) return FileResult::Missing("open " + path + ": no such file");
-    contents = inodes_[it->second].data;
+    const std::string& data = inodes_[it->second].data;
+    if (data.size() > maxBytes) return FileResult::Oversized(path + " holds more than " + std::to_string(maxBytes) + " bytes");
+    contents = data;
     return FileResult::Success();
 }
 
@@ -100,12 +114,13 @@ void MemoryFileSystem::PowerLoss() {
     inodes_ = std::move(survivors);
 }
 
-std::vector<std::string> MemoryFileSystem::List(const std::string& directory) const {
-    std::vector<std::string> paths;
+FileResult MemoryFileSystem::List(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    if (!directories_.count(directory)) return FileResult::Missing("open directory " + directory + ": no such directory");
     for (const auto& [path, inode] : names_) {
-        if (Parent(path) == directory) paths.push_back(path);
+        if (Parent(path) == directory) names.push_back(path.substr(directory.size() + 1));
     }
-    return paths;
+    return FileResult::Success();
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/prefs/PosixFileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -50,6 +52,15 @@ FileResult PosixFileSystem::Rename(const std::string& from, const std::string& t
     return ::rename(from.c_str(), to.c_str()) != 0 ? FromErrno("rename", from + " to " + to) : FileResult::Success();
 }
 
+FileResult PosixFileSystem::Link(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return FileResult::Success();
+    // File systems without hard links, and kernels that refuse to link another user's file.
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV || errno == EMLINK || errno == ENOSYS) {
+        return FileResult::NotSupported("link " + from + " to " + to + ": " + std::strerror(errno));
+    }
+    return FromErrno("link", from + " to " + to);
+}
+
 FileResult PosixFileSystem::SyncDirectory(const std::string& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return FromErrno("open directory", directory);
@@ -58,20 +69,35 @@ FileResult PosixFileSystem::SyncDirectory(const std::string& directory) {
     return result;
 }
 
-FileResult PosixFileSystem::ReadFile(const std::string& path, std::string& contents) {
+FileResult PosixFileSystem::ReadFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
     contents.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return FromErrno("open", path);
+    if (fd < 0) {
+        // A file where the folder should be holds no saved file to read.
+        if (errno == ENOTDIR) return FileResult::Missing("open " + path + ": " + std::strerror(ENOTDIR));
+        return FromErrno("open", path);
+    }
+    const auto fail = [&](FileResult result) {
+        ::close(fd);
+        contents.clear();
+        return result;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(FromErrno("fstat", path));
+    const auto tooLarge = [&] {
+        return FileResult::Oversized(path + " holds more than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) return fail(tooLarge());
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            FileResult result = FromErrno("read", path);
-            ::close(fd);
-            return result;
+            return fail(FromErrno("read", path));
         }
+        // A file that grows while it is read is held to the same bound.
+        if (contents.size() + static_cast<std::size_t>(got) > maxBytes) return fail(tooLarge());
         contents.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
@@ -92,6 +118,22 @@ FileResult PosixFileSystem::CreateDirectories(const std::string& directory) {
     std::filesystem::create_directories(directory, error);
     if (error) return FileResult::Failure("create directory " + directory + ": " + error.message());
     return FileResult::Success();
+}
+
+FileResult PosixFileSystem::List(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(directory.c_str());
+    if (!dir) return FromErrno("open directory", directory);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    FileResult result = errno != 0 ? FromErrno("read directory", directory) : FileResult::Success();
+    ::closedir(dir);
+    return result;
 }
 
 } // namespace engine

@@ -88,10 +88,18 @@ bool PreferenceStore::Flush() {
     std::string error;
     if (!backend_->Save(entries_, error)) {
         lastError_ = std::move(error);
+        if (!failing_) {
+            failing_ = true;
+            if (saveStateSink_) saveStateSink_(true, lastError_);
+        }
         return false;
     }
     lastError_.clear();
     dirty_ = false;
+    if (failing_) {
+        failing_ = false;
+        if (saveStateSink_) saveStateSink_(false, {});
+    }
     return true;
 }
 

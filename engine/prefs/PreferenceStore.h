@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,13 @@ public:
     bool IsDirty() const { return dirty_; }
     const std::string& LastError() const { return lastError_; }
 
+    // Told once when flushing starts to fail (true, with the error) and once when a flush
+    // works again (false), however often a failing flush is retried in between.
+    using SaveStateSink = std::function<void(bool failing, const std::string& error)>;
+    void OnSaveStateChange(SaveStateSink sink) { saveStateSink_ = std::move(sink); }
+    // The last flush that wrote anything failed.
+    bool SavingFails() const { return failing_; }
+
     // Forgets unflushed changes and reloads what the backend holds (a crash, for tests).
     void DropUnflushed();
 
@@ -70,7 +78,9 @@ private:
     std::unique_ptr<PrefsBackend> backend_;
     PrefEntries entries_;
     bool dirty_ = false;
+    bool failing_ = false;
     std::string lastError_;
+    SaveStateSink saveStateSink_;
 };
 
 // The process-wide store the game reads through class-level calls. A memory store

@@ -4,6 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderService.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -15,6 +18,36 @@ std::optional<OutlineStyle> OutlineOf(const GameObject& object, const std::vecto
             if (&outline->gameObject() == o && !outline->IsDestroyed()) return OutlineStyle{outline->colour, outline->width};
     return std::nullopt;
 }
+bool IsWithin(const GameObject* object, const GameObject& root) {
+    for (; object; object = object->parent())
+        if (object == &root) return true;
+    return false;
+}
+
+// The top of the highest flat-topped mesh under `at` (at most a little above it), if any.
+std::optional<float> GroundBelow(const std::vector<MeshDraw>& meshes, glm::vec3 at, const GameObject& owner) {
+    constexpr float kReach = 0.05f;  // a foot sunk this far into the floor still finds it
+    std::optional<float> best;
+    for (const MeshDraw& m : meshes) {
+        glm::vec3 half;
+        switch (m.mesh) {
+        case PrimitiveMesh::Box: half = {0.5f, 0.5f, 0.5f}; break;
+        case PrimitiveMesh::Cylinder: half = {0.5f, 1.0f, 0.5f}; break;
+        case PrimitiveMesh::Quad: half = {0.5f, 0.5f, 0.0f}; break;
+        default: continue;  // round things are no floor
+        }
+        const glm::mat3 axes(m.world);
+        const glm::vec3 extent = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+        const glm::vec3 centre(m.world[3]);
+        const float top = centre.y + extent.y;
+        if (std::abs(at.x - centre.x) > extent.x || std::abs(at.z - centre.z) > extent.z || top > at.y + kReach) continue;
+        if (best && top <= *best) continue;
+        if (IsWithin(m.object, owner)) continue;
+        best = top;
+    }
+    return best;
+}
+
 } // namespace
 
 void DrawList::Clear() {
@@ -24,6 +57,8 @@ void DrawList::Clear() {
     meshes.clear();
     particles.clear();
     texts.clear();
+    shadows.clear();
+    fog = Fog();
 }
 
 namespace {
@@ -32,6 +67,7 @@ void Gather(World& world, const Camera* c, DrawList& out) {
     RenderService& service = RenderService::Of(world);
     out.skyMaterial = service.skyMaterial();
     out.skyColour = service.skyColour();
+    out.fog = service.fog();
     if (c)
         out.camera = CameraView{c->transform().localToWorldMatrix(), c->fieldOfView, c->nearClip, c->farClip, c->clear,
                                 c->clearColour};
@@ -45,6 +81,16 @@ void Gather(World& world, const Camera* c, DrawList& out) {
         if (!p->IsDestroyed() && shows(*p)) p->GatherParticles(out.particles);
     for (const WorldText* t : service.texts())
         if (!t->IsDestroyed() && shows(*t)) out.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->size, t->colour});
+    for (const BlobShadow* s : service.shadows()) {
+        if (s->IsDestroyed() || !shows(*s) || s->radius <= 0.0f || s->opacity <= 0.0f || s->maxHeight <= 0.0f) continue;
+        const glm::vec3 at = s->transform().position();
+        const std::optional<float> ground = GroundBelow(out.meshes, at, s->gameObject());
+        if (!ground) continue;
+        const float height = std::max(at.y - *ground, 0.0f);
+        if (height >= s->maxHeight) continue;
+        const float fade = 1.0f - height / s->maxHeight;
+        out.shadows.push_back({{at.x, *ground, at.z}, s->radius * (1.0f + 0.3f * (1.0f - fade)), s->opacity * fade});
+    }
 }
 } // namespace
 

@@ -17,6 +17,11 @@ Library ParseLibrary(std::string_view text, const std::string& file) {
                                             if (key == "colour") FieldCodec<glm::vec4>::Read(m.colour, v, ctx);
                                             else if (key == "texture") FieldCodec<std::string>::Read(m.texture, v, ctx);
                                             else if (key == "unlit") FieldCodec<bool>::Read(m.unlit, v, ctx);
+                                            else if (key == "mapping") FieldCodec<TextureMapping>::Read(m.mapping, v, ctx);
+                                            else if (key == "tiling") {
+                                                FieldCodec<float>::Read(m.tiling, v, ctx);
+                                                if (!(m.tiling > 0.0f)) ctx.Fail("the tiling must be above 0");
+                                            }
                                             else return false;
                                             return true;
                                         });

@@ -9,12 +9,21 @@
 
 namespace engine {
 
+// How a material's texture lies on a mesh.
+enum class TextureMapping {
+    Stretch,  // the whole picture over each face (the mesh's own coordinates)
+    Faces,    // a box's six faces from a 3 x 2 sheet: front (+Z), back, top / right (+X), left, bottom
+    World,    // repeated every `tiling` world units, whatever the object's size (ground, walls)
+};
+
 // One entry of content/materials.json.
 struct MaterialData {
     std::string name;
     glm::vec4 colour{1.0f};
-    std::string texture;  // texture or sprite name; empty for a plain colour
+    std::string texture;  // a picture under content/textures/, tinted by the colour; empty for a plain colour
     bool unlit = false;   // drawn at its full colour, without lighting (glowing, sky)
+    TextureMapping mapping = TextureMapping::Stretch;
+    float tiling = 1.0f;  // world units per repeat of a World-mapped texture
 };
 
 // A shared, immutable material. Cheap to copy; an empty material reads as false and the
@@ -30,6 +39,8 @@ public:
     glm::vec4 colour() const { return data_ ? data_->colour : glm::vec4(1.0f); }
     const std::string& texture() const;
     bool unlit() const { return data_ && data_->unlit; }
+    TextureMapping mapping() const { return data_ ? data_->mapping : TextureMapping::Stretch; }
+    float tiling() const { return data_ ? data_->tiling : 1.0f; }
 
     bool operator==(const Material& other) const { return data_ == other.data_; }
 
@@ -38,9 +49,9 @@ private:
 };
 
 // The material library, read from content/materials.json on first use:
-//   {"materials": [{"name": "grass", "colour": [0.3, 0.7, 0.2, 1], "texture": "grass", "unlit": false}, ...]}
-// "name" is required and unique; "colour" (RGBA, default white), "texture" and "unlit" are
-// optional; any other key refuses the file.
+//   {"materials": [{"name": "grass", "colour": [1, 1, 1, 1], "texture": "grass", "mapping": "World", "tiling": 2}, ...]}
+// "name" is required and unique; "colour" (RGBA, default white), "texture", "unlit", "mapping"
+// (Stretch, Faces or World) and "tiling" (above 0) are optional; any other key refuses the file.
 class Materials {
 public:
     // The named material, or an empty one (with the reason in error) when the library cannot
@@ -63,3 +74,11 @@ struct FieldCodec<Material> {
 };
 
 } // namespace engine
+
+template <>
+struct engine::EnumNames<engine::TextureMapping> {
+    static std::span<const std::string_view> Names() {
+        static constexpr std::string_view names[] = {"Stretch", "Faces", "World"};
+        return names;
+    }
+};

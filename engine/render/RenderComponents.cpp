@@ -20,6 +20,9 @@ void Outline::OnDisable() { std::erase(RenderService::Of(world()).outlines_, thi
 void WorldText::OnEnable() { RenderService::Of(world()).texts_.push_back(this); }
 void WorldText::OnDisable() { std::erase(RenderService::Of(world()).texts_, this); }
 
+void BlobShadow::OnEnable() { RenderService::Of(world()).shadows_.push_back(this); }
+void BlobShadow::OnDisable() { std::erase(RenderService::Of(world()).shadows_, this); }
+
 namespace {
 // Half the view's extent at one unit in front of the camera: x by the aspect, y by the field of view.
 glm::vec2 HalfExtent(float fieldOfView, glm::vec2 viewSize) {
@@ -49,6 +52,7 @@ void Sky::OnEnable() {
     RenderService& service = RenderService::Of(world());
     service.SetSky(material);
     service.SetSkyColour(colour);
+    service.SetFog({fogStart, fogEnd});
 }
 
 void RegisterRenderTypes() {
@@ -67,7 +71,15 @@ void RegisterRenderTypes() {
         .Field("text", &WorldText::text)
         .Field("size", &WorldText::size)
         .Field("colour", &WorldText::colour);
-    RegisterComponent<Sky>("engine.Sky").Field("material", &Sky::material).Field("colour", &Sky::colour);
+    RegisterComponent<Sky>("engine.Sky")
+        .Field("material", &Sky::material)
+        .Field("colour", &Sky::colour)
+        .Field("fogStart", &Sky::fogStart)
+        .Field("fogEnd", &Sky::fogEnd);
+    RegisterComponent<BlobShadow>("engine.BlobShadow")
+        .Field("radius", &BlobShadow::radius)
+        .Field("opacity", &BlobShadow::opacity)
+        .Field("maxHeight", &BlobShadow::maxHeight);
     RegisterComponent<ParticleSystem>("engine.ParticleSystem")
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("loop", &ParticleSystem::loop)

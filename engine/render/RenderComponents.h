@@ -82,13 +82,29 @@ public:
     void OnDisable() override;
 };
 
-// Sets the world's sky when enabled: a scene authors its sky by carrying one.
+// Sets the world's sky when enabled: a scene authors its sky by carrying one. Far things fade
+// into the sky's colour between the two fog distances, so the ground meets the sky.
 class Sky : public Component {
 public:
     Material material;
     glm::vec4 colour{0.5f, 0.7f, 0.9f, 1.0f};
+    float fogStart = 40.0f;  // world units from the camera
+    float fogEnd = 160.0f;
 
     void OnEnable() override;
+};
+
+// A soft dark disc on the ground under its object: on the top of the highest box, cylinder or
+// flat quad below the object's position (its own renderers and its children's aside), fading
+// out as the object rises to `maxHeight` above it. Nothing below within that height: no shadow.
+class BlobShadow : public Component {
+public:
+    float radius = 0.5f;     // world units, on the ground
+    float opacity = 0.5f;    // at height 0
+    float maxHeight = 6.0f;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Registers every component type of this library with the content registry.

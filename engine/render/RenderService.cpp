@@ -8,6 +8,7 @@ RenderService::RenderService(World& world) : world_(world) {
     unloadHook_ = world.AddPhaseHook(FramePhase::SceneUnload, [this] {
         skyMaterial_ = Material();
         skyColour_ = kDefaultSkyColour;
+        fog_ = Fog();
     });
 }
 

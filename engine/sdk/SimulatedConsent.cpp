@@ -38,7 +38,7 @@ Subscription SimulatedConsent::LoadAndShowFormIfRequired(std::function<void(std:
     auto [reply, subscription] = Done::Bind(std::move(dismissed));
     if (state_ != ConsentState::Required) {
         Report(0, script_.reportsFromWorker, "consent.formDismissed", {"no form required"},
-               [reply] { reply("consent.formDismissed", std::nullopt); });
+               [reply = reply] { reply("consent.formDismissed", std::nullopt); });
         return std::move(subscription);
     }
     After(script_.formLoadDelay, [this, reply = std::move(reply)] {

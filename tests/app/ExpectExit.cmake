@@ -1,7 +1,21 @@
 # Runs EXE with ARGS (separated by |) and checks its exit code, that its output mentions every
 # text of EXPECT_TEXT (separated by |), mentions EXPECT_ONCE exactly once and never REJECT_TEXT.
+# Optional: MAKE_FILE, a file written first (to stand where a folder is expected); HOLD_FOLDER,
+# a folder another process holds locked (flock) while EXE runs.
 string(REPLACE "|" ";" ARGS "${ARGS}")
-execute_process(COMMAND ${EXE} ${ARGS} TIMEOUT 50 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(MAKE_FILE)
+  get_filename_component(parent "${MAKE_FILE}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(REMOVE_RECURSE "${MAKE_FILE}")
+  file(WRITE "${MAKE_FILE}" "not a folder\n")
+endif()
+set(holder)
+if(HOLD_FOLDER)
+  file(REMOVE_RECURSE "${HOLD_FOLDER}")
+  file(MAKE_DIRECTORY "${HOLD_FOLDER}")
+  set(holder flock ${HOLD_FOLDER})
+endif()
+execute_process(COMMAND ${holder} ${EXE} ${ARGS} TIMEOUT 50 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(all "${out}${err}")
 if(NOT code EQUAL EXPECT_CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n${all}")

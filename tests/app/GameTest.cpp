@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/FilePrefsBackend.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,38 @@ TEST_F(GameTest, AHeadlessRunPausedByHandWithNothingToResumeItEnds) {
     EXPECT_EQ(game.world().time().frameCount, 29) << "the frame due at 0.5 s is the first not run";
     EXPECT_TRUE(log.Contains("paused (F9 resumes)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "paused by F9 with no input left to resume the game"));
+}
+
+// Saving into a file that stands where the data folder should be fails every frame that has
+// something to save: the game says so once and goes on. Once the folder can be made, the
+// retry at quit saves, and the game says so once more.
+TEST_F(GameTest, AFailingSaveIsToldOnceAndRetriedAtQuit) {
+    app::Options o = Headless(1.0);
+    std::ofstream(o.dataDir) << "not a folder";
+    engine::LogCapture log;
+    {
+        app::Game game(o);
+        ASSERT_FALSE(game.DataFolderInUse());
+        ASSERT_TRUE(game.Start());
+        for (int frame = 0; frame < 30; ++frame) {
+            engine::PlayerPrefs::SetInt("frame", frame);
+            game.Step(engine::TicksPerFrame(60));
+        }
+        const auto failures = [&] {
+            int count = 0;
+            for (const auto& text : log.Texts(engine::LogLevel::Error)) count += text.find("saving preferences failed") == 0;
+            return count;
+        };
+        EXPECT_EQ(failures(), 1);
+        EXPECT_FALSE(log.Contains("saving preferences works again"));
+        std::filesystem::remove(o.dataDir);
+        EXPECT_TRUE(game.Shutdown());
+        EXPECT_EQ(failures(), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "saving preferences works again"));
+    }
+    engine::PreferenceStore saved(std::make_unique<engine::FilePrefsBackend>(o.dataDir));
+    EXPECT_EQ(saved.GetInt("frame", -1), 29);
+    std::filesystem::remove_all(o.dataDir);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameSetup.h"
+#include "game/GameTypes.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
@@ -50,7 +51,7 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         engine::ContentRoot::Set(MS_CONTENT_DIR);
         engine::Settings::Reload();
-        app::RegisterAllTypes();
+        RegisterGameTypes();
         std::string error;
         engine::Tweens::ApplySettings(engine::Settings::Root(), error);
         engine::PlayerPrefs::Install(store);

@@ -43,9 +43,16 @@ using test::Spot;
 
 // Pixels of the fixed test scene at 1280 x 720, rows from the top.
 constexpr glm::ivec3 kSky{128, 179, 230};
-constexpr glm::ivec3 kGold{255, 209, 51};    // unlit: drawn at its exact colour
-constexpr glm::ivec3 kButton{51, 128, 255};
+constexpr glm::ivec3 kButton{10, 64, 250};   // the blue button sprite's face, tinted by its image
 constexpr glm::ivec3 kTimer{255, 51, 51};
+
+// The gold material: a lit, textured yellow.
+testing::AssertionResult Golden(const RgbaImage& image, Spot spot) {
+    const glm::ivec3 p(glm::ivec4(image.At(spot.at.x, spot.at.y)));
+    if (p.r > 140 && p.g > 100 && p.b < 90 && p.r > p.g && p.g > p.b + 40) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << spot.what << " at (" << spot.at.x << ", " << spot.at.y << ") is (" << p.r << ", " << p.g
+                                       << ", " << p.b << "), not gold";
+}
 
 // How many pixels of a box (left, top, width, height) pass a test.
 template <class F>
@@ -188,8 +195,8 @@ TEST_F(FrontendWindow, TheTestSceneDrawsEachThingWhereItBelongs) {
 
     // The scene: sky above, the gold box in front of the camera, the lit ground below.
     EXPECT_TRUE(Near(shot, {"sky", {640, 60}}, kSky));
-    EXPECT_TRUE(Near(shot, {"gold box", {640, 360}}, kGold));
-    EXPECT_TRUE(Near(shot, {"gold box, left edge", {560, 300}}, kGold));
+    EXPECT_TRUE(Golden(shot, {"gold box", {640, 360}}));
+    EXPECT_TRUE(Golden(shot, {"gold box, left edge", {560, 300}}));
     EXPECT_TRUE(Near(shot, {"beside the gold box", {520, 300}}, kSky));
     const glm::ivec3 ground(glm::ivec4(shot.At(200, 690)));
     EXPECT_TRUE(ground.g > ground.r + 40 && ground.g > ground.b + 40) << "ground is (" << ground.r << ", " << ground.g << ", " << ground.b << ")";
@@ -239,7 +246,7 @@ TEST_F(FrontendWindow, AScreenshotRunWritesTheFrameAtItsTime) {
     std::string error;
     auto shot = engine::Png::ReadFile(path, error);
     ASSERT_TRUE(shot) << error;
-    EXPECT_TRUE(Near(*shot, {"gold box", {640, 360}}, kGold));
+    EXPECT_TRUE(Golden(*shot, {"gold box", {640, 360}}));
     EXPECT_TRUE(Near(*shot, {"button", {520, 610}}, kButton));
 
     run.screenshotPath = "/no/such/folder/shot.png";
@@ -369,7 +376,8 @@ TEST_F(FrontendWindow, APauseShowsThePausedOverlayUntilResumed) {
     };
     Frames(1);
     EXPECT_TRUE(Near(frontend->Capture(), {"sky", {100, 100}}, kSky));
-    EXPECT_EQ(label(frontend->Capture()), 0);
+    // Lit faces of the scene may already be white there: the label adds to what the game shows.
+    const int unpaused = label(frontend->Capture());
 
     const struct {
         const char* how;
@@ -385,13 +393,13 @@ TEST_F(FrontendWindow, APauseShowsThePausedOverlayUntilResumed) {
         ASSERT_TRUE(world.applicationPaused());
         RgbaImage shot = frontend->Capture();
         EXPECT_TRUE(Near(shot, {"sky, dimmed", {100, 100}}, dimmedSky));
-        EXPECT_GT(label(shot), 400) << "the label";
+        EXPECT_GT(label(shot), unpaused + 400) << "the label";
         way.resume();
         Frames(1);
         EXPECT_FALSE(world.applicationPaused());
         shot = frontend->Capture();
         EXPECT_TRUE(Near(shot, {"sky", {100, 100}}, kSky));
-        EXPECT_EQ(label(shot), 0);
+        EXPECT_EQ(label(shot), unpaused);
     }
     // An ad's pause is not the player's: the card shows, not the label.
     world.SetApplicationPaused(true);
@@ -534,7 +542,7 @@ TEST_F(SdkScreenWindow, AFullScreenCardHidesTheGameAndClosesOnlyOnceItsCountdown
     SdkFrames(1);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(sdk.screen().card());
-    EXPECT_TRUE(Near(frontend->Capture(), {"gold box", {640, 360}}, kGold));
+    EXPECT_TRUE(Golden(frontend->Capture(), {"gold box", {640, 360}}));
     // The game hears the player again.
     Click({700.0f, 90.0f});
     SdkFrames(1);

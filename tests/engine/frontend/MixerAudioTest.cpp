@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +142,33 @@ TEST_F(MixerOnSilentDevice, PitchedVoicesAndFullChannels) {
     EXPECT_FALSE(audio->IsSounding(1 + MixerAudio::kChannels));
     audio->Stop(999);  // unknown: nothing happens
     audio->SetVolume(999, 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+// Every clip the game ships plays its own recording, none a stand-in tone.
+TEST_F(MixerOnSilentDevice, EveryShippedClipPlaysItsFile) {
+    engine::ContentRoot::Set(MS_CONTENT_DIR);
+    engine::AudioClips::Reset();
+    std::ifstream in(std::filesystem::path(MS_CONTENT_DIR) / "audio" / "manifest.json");
+    const auto manifest = nlohmann::json::parse(in);
+    engine::LogCapture log;
+    engine::VoiceId id = 100;
+    for (const auto& entry : manifest["clips"]) {
+        std::string error;
+        engine::VoiceStart v;
+        v.id = ++id;
+        v.clip = engine::AudioClips::Get(entry["name"].get<std::string>(), error);
+        ASSERT_TRUE(v.clip) << error;
+        v.loop = v.clip.name().starts_with("mfx_");
+        audio->Start(v);
+        EXPECT_TRUE(audio->IsSounding(v.id)) << v.clip.name();
+        audio->Stop(v.id);
+    }
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{});
+    engine::AudioClips::Reset();
 }
 
 } // namespace

@@ -16,7 +16,6 @@ RgbaImage Gradient(int w, int h) {
 }
 
 TEST(Png, WhatIsWrittenReadsBackExactly) {
-    // 200 x 100 RGBA rows are larger than one stored block, so blocks are split and joined.
     for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{200, 100}}) {
         const RgbaImage image = Gradient(w, h);
         std::string error;
@@ -28,9 +27,21 @@ TEST(Png, WhatIsWrittenReadsBackExactly) {
     }
 }
 
+// Screenshots are mostly flat colour: written compressed, a frame is a small file.
+TEST(Png, FlatPicturesAreWrittenCompressed) {
+    RgbaImage frame(1280, 720, {128, 179, 230, 255});
+    for (int y = 300; y < 420; ++y)
+        for (int x = 560; x < 720; ++x) frame.Set(x, y, {255, 209, 51, 255});
+    const std::vector<std::uint8_t> bytes = Png::Encode(frame);
+    EXPECT_LT(bytes.size(), frame.pixels.size() / 50);
+    std::string error;
+    auto back = Png::Decode(bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->pixels, frame.pixels);
+}
+
 // A 16 x 16 RGBA picture whose rows use each of the five row filters in turn, compressed
-// with dynamic Huffman codes and back-references, as a paint program writes it (the bytes
-// came from zlib at level 9).
+// with dynamic Huffman codes and back-references, as a paint program writes it.
 TEST(Png, ReadsCompressedFilteredPictures) {
     const std::vector<std::uint8_t> bytes = {
         0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
@@ -68,12 +79,12 @@ TEST(Png, DamagedFilesAreRefusedWithTheReason) {
         const char* reason;
     };
     std::vector<std::uint8_t> flipped = good;
-    flipped[40] ^= 0x55;  // inside the image data: its checksum no longer matches
+    flipped[good.size() - 20] ^= 0x55;  // inside the image data
     std::vector<Case> cases = {
         {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}, "not a PNG"},
-        {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + 50), "end"},
-        {"flipped byte", flipped, "checksum"},
-        {"empty", {}, "not a PNG"},
+        {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + 50), "Error reading"},
+        {"flipped byte", flipped, "Error reading"},
+        {"empty", {}, "empty"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -13,4 +13,6 @@ export SDL_AUDIODRIVER=dummy
 # so its leaks cannot even be named: the sanitizer build checks everything but leaks here
 # (the frontend's tests without a display keep the leak check).
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+# Without -noreset the server resets whenever its last client leaves, and a test that opens the
+# next window during the reset finds no display.
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$@"

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -60,7 +63,7 @@ protected:
 
     std::optional<std::string> Bytes(const std::string& name) {
         std::string contents;
-        const auto result = disk_->ReadFile(Path(name), contents);
+        const auto result = disk_->ReadFile(Path(name), contents, SIZE_MAX);
         if (result.NotFound()) return std::nullopt;
         EXPECT_TRUE(result.Ok()) << result.message;
         return contents;
@@ -73,15 +76,20 @@ protected:
         ASSERT_TRUE(disk_->Close(handle).Ok());
     }
 
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() {
         std::vector<std::string> names;
-        if (memory_) {
-            for (const auto& path : memory_->List(root_)) names.push_back(path.substr(root_.size() + 1));
-        } else {
-            for (const auto& entry : std::filesystem::directory_iterator(root_)) names.push_back(entry.path().filename());
-        }
+        EXPECT_TRUE(disk_->List(root_, names).Ok());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // Names of temporary files in the folder.
+    std::vector<std::string> Temporaries() {
+        std::vector<std::string> found;
+        for (const auto& name : Names()) {
+            if (name.find(".tmp") != std::string::npos) found.push_back(name);
+        }
+        return found;
     }
 
     std::string AllErrors() const {
@@ -107,6 +115,15 @@ protected:
     static PrefEntries OldEntries() { return {{"gold", 100}, {"name", std::string("old")}}; }
     static PrefEntries NewEntries() { return {{"gold", 250}, {"note", std::string(300, 'n')}}; }
 
+    // Saves gold 1, then gold 2: the file holds 2, its backup 1.
+    void SaveGoldTwice() {
+        auto store = OpenStore();
+        store->SetInt("gold", 1);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        store->SetInt("gold", 2);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+    }
+
     // Stores the old entries, makes the new ones and counts the calls of a clean flush of them.
     int CallsOfOneFlush() {
         auto store = OpenStore();
@@ -129,16 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Disks, PrefsDisk, ::testing::Values(DiskKind::Posix, Di
                          [](const auto& info) { return info.param == DiskKind::Posix ? "Posix" : "Memory"; });
 
 TEST_P(PrefsDisk, FlushKeepsThePreviousFileAsBackupAndReadsBack) {
-    auto store = OpenStore();
-    WriteOld(*store);
-    ASSERT_TRUE(store->Flush()) << store->LastError();
-    const auto oldBytes = Bytes("prefs.dat");
-    MakeNew(*store);
-    ASSERT_TRUE(store->Flush()) << store->LastError();
-    EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
-    EXPECT_EQ(Reload(), NewEntries());
-    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
-    EXPECT_TRUE(errors_.empty());
+    for (bool refuseLinks : {false, true}) {
+        if (refuseLinks && !memory_) continue; // only the memory disk can refuse links
+        SCOPED_TRACE(refuseLinks ? "links refused: the backup is a copy" : "the backup is a link");
+        TearDown();
+        SetUp();
+        if (refuseLinks) memory_->RefuseLinks(true);
+        auto store = OpenStore();
+        WriteOld(*store);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        const auto oldBytes = Bytes("prefs.dat");
+        MakeNew(*store);
+        ASSERT_TRUE(store->Flush()) << store->LastError();
+        EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
+        EXPECT_EQ(Reload(), NewEntries());
+        EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
+        EXPECT_TRUE(errors_.empty());
+    }
 }
 
 TEST_P(PrefsDisk, FailingAnyStepOfAFlushKeepsThePreviousFileAndReportsIt) {
@@ -166,7 +190,7 @@ TEST_P(PrefsDisk, FailingAnyStepOfAFlushKeepsThePreviousFileAndReportsIt) {
         if (current != oldBytes) {
             EXPECT_EQ(Bytes("prefs.dat.bak"), oldBytes);
         }
-        EXPECT_FALSE(Bytes("prefs.dat.tmp").has_value());
+        EXPECT_EQ(Temporaries(), std::vector<std::string>{});
         const PrefEntries seen = Reload();
         EXPECT_TRUE(seen == OldEntries() || seen == NewEntries());
 
@@ -177,34 +201,203 @@ TEST_P(PrefsDisk, FailingAnyStepOfAFlushKeepsThePreviousFileAndReportsIt) {
     }
 }
 
-TEST_P(PrefsDisk, CrashBetweenAnyTwoStepsLeavesTheOldOrTheNewEntries) {
-    const int steps = CallsOfOneFlush();
-    const bool canCutPower = GetParam() == DiskKind::Memory;
-    for (int k = 0; k <= steps; ++k) {
-        for (bool powerCut : {false, true}) {
-            if (powerCut && !canCutPower) continue;
-            SCOPED_TRACE("crash after call " + std::to_string(k) + (powerCut ? " with a power cut" : ""));
-            TearDown();
-            SetUp();
-            errors_.clear();
-            auto store = OpenStore();
-            WriteOld(*store);
-            ASSERT_TRUE(store->Flush());
-            MakeNew(*store);
+TEST_P(PrefsDisk, CrashBetweenAnyTwoStepsLeavesTheOldOrTheNewEntriesAndTheFileInPlace) {
+    const bool inMemory = GetParam() == DiskKind::Memory;
+    for (bool refuseLinks : {false, true}) {
+        if (refuseLinks && !inMemory) continue;
+        TearDown();
+        SetUp();
+        if (refuseLinks) memory_->RefuseLinks(true);
+        const int steps = CallsOfOneFlush();
+        for (int k = 0; k <= steps; ++k) {
+            for (bool powerCut : {false, true}) {
+                if (powerCut && !inMemory) continue;
+                SCOPED_TRACE("crash after call " + std::to_string(k) + (powerCut ? " with a power cut" : "") +
+                             (refuseLinks ? ", links refused" : ""));
+                TearDown();
+                SetUp();
+                if (refuseLinks) memory_->RefuseLinks(true);
+                errors_.clear();
+                auto store = OpenStore();
+                WriteOld(*store);
+                ASSERT_TRUE(store->Flush());
+                MakeNew(*store);
 
-            faulty_->Reset();
-            faulty_->CrashAfter(k);
-            const bool flushed = store->Flush();
-            store.reset();
-            if (powerCut) memory_->PowerLoss();
+                faulty_->Reset();
+                faulty_->CrashAfter(k);
+                const bool flushed = store->Flush();
+                store.reset();
+                if (powerCut) memory_->PowerLoss();
 
-            const PrefEntries seen = Reload();
-            if (flushed) EXPECT_EQ(seen, NewEntries());
-            else EXPECT_TRUE(seen == OldEntries() || seen == NewEntries());
-            // No torn file was ever in place.
-            EXPECT_FALSE(AnyErrorMentions("unreadable")) << AllErrors();
+                EXPECT_TRUE(Bytes("prefs.dat").has_value()) << "prefs.dat is missing";
+                const PrefEntries seen = Reload();
+                if (flushed) EXPECT_EQ(seen, NewEntries());
+                else EXPECT_TRUE(seen == OldEntries() || seen == NewEntries());
+                // No torn file was ever in place, and the backup was never needed.
+                EXPECT_FALSE(AnyErrorMentions("unreadable")) << AllErrors();
+                EXPECT_FALSE(AnyErrorMentions("loaded")) << AllErrors();
+                EXPECT_EQ(Temporaries(), std::vector<std::string>{}) << "the next start clears what the crash left";
+            }
         }
     }
+}
+
+// A read that failed says nothing about the bytes: they may hold the newest progress.
+TEST_P(PrefsDisk, AFileThatCouldNotBeReadIsLeftInPlaceAndSavingIsOff) {
+    SaveGoldTwice();
+    const auto newest = Bytes("prefs.dat");
+    // Calls of the load: clear leftovers, read the file.
+    faulty_->Reset();
+    faulty_->FailCall(2);
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("gold"), 1) << "played from the backup";
+    EXPECT_EQ(Bytes("prefs.dat"), newest);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat", "prefs.dat.bak"}));
+    ASSERT_EQ(errors_.size(), 1u) << AllErrors();
+    EXPECT_TRUE(AnyErrorMentions(Path("prefs.dat") + " could not be read (read " + Path("prefs.dat") + ": injected failure)"))
+        << AllErrors();
+    EXPECT_TRUE(AnyErrorMentions("saving is off for this run")) << AllErrors();
+
+    store->SetInt("gold", 3);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_NE(store->LastError().find("saving is off"), std::string::npos) << store->LastError();
+    EXPECT_EQ(Bytes("prefs.dat"), newest);
+    EXPECT_EQ(Reload(), (PrefEntries{{"gold", 2}}));
+}
+
+// Real read errors of the disk: a folder in the file's place (seen even by root), and a
+// file without read permission (root reads it anyway, so that case is skipped under root).
+TEST_P(PrefsDisk, ReadErrorsOfTheDiskAreNotDamage) {
+    if (memory_) GTEST_SKIP() << "the real disk's errors";
+    struct Case {
+        const char* what;
+        bool needsNonRoot;
+        void (*make)(const std::string& file);
+    };
+    const Case cases[] = {
+        {"a folder named prefs.dat", false, [](const std::string& file) { std::filesystem::create_directory(file); }},
+        {"no read permission", true,
+         [](const std::string& file) {
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        TearDown();
+        SetUp();
+        errors_.clear();
+        SaveGoldTwice();
+        if (std::string(c.what).find("folder") != std::string::npos) std::filesystem::remove(Path("prefs.dat"));
+        c.make(Path("prefs.dat"));
+        auto store = OpenStore();
+        EXPECT_TRUE(AnyErrorMentions("could not be read")) << AllErrors();
+        EXPECT_FALSE(AnyErrorMentions("unreadable")) << AllErrors();
+        EXPECT_TRUE(std::filesystem::exists(Path("prefs.dat")));
+        store->SetInt("gold", 3);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_NE(store->LastError().find("saving is off"), std::string::npos) << store->LastError();
+        std::filesystem::permissions(Path("prefs.dat"), std::filesystem::perms::owner_all);
+    }
+}
+
+// Root writes into a read-only folder anyway, so this runs only for other users.
+TEST_P(PrefsDisk, AReadOnlyFolderFailsTheSaveAndKeepsTheEntriesDirty) {
+    if (memory_) GTEST_SKIP() << "the real disk's permissions";
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions";
+    auto store = OpenStore();
+    WriteOld(*store);
+    ASSERT_TRUE(store->Flush());
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    MakeNew(*store);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->IsDirty());
+    EXPECT_NE(store->LastError().find("Permission denied"), std::string::npos) << store->LastError();
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(store->Flush()) << store->LastError();
+    EXPECT_EQ(Reload(), NewEntries());
+}
+
+TEST_P(PrefsDisk, AFileAboveTheSizeLimitIsDamagedAndNotRead) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gold", 1);
+        ASSERT_TRUE(store->Flush());
+        store->SetString("note", std::string(5000, 'x'));
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto large = Bytes("prefs.dat");
+    auto backend = std::make_unique<FilePrefsBackend>(
+        root_, [this](const std::string& message) { errors_.push_back(message); }, faulty_);
+    backend->SetMaxFileBytes(4096);
+    PreferenceStore store(std::move(backend));
+    EXPECT_EQ(store.Entries(), (PrefEntries{{"gold", 1}})) << "the backup is loaded";
+    EXPECT_EQ(Bytes("prefs.dat.unreadable-1"), large);
+    EXPECT_TRUE(AnyErrorMentions("is unreadable (larger than 4096 bytes)")) << AllErrors();
+}
+
+TEST_P(PrefsDisk, AHugeFileIsRefusedByItsSizeAtTheDefaultLimit) {
+    if (memory_) GTEST_SKIP() << "a sparse file on the real disk";
+    {
+        std::FILE* file = std::fopen(Path("prefs.dat").c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    // Sparse: it costs no disk, and reading it whole would take 16 GiB of memory.
+    std::filesystem::resize_file(Path("prefs.dat"), std::uintmax_t{16} << 30);
+    auto store = OpenStore();
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(AnyErrorMentions("is unreadable (larger than " + std::to_string(FilePrefsBackend::kDefaultMaxFileBytes) +
+                                 " bytes)"))
+        << AllErrors();
+    EXPECT_EQ(Names(), std::vector<std::string>{"prefs.dat.unreadable-1"});
+}
+
+TEST_P(PrefsDisk, OnlyTheNewestFilesMovedAsideAreKept) {
+    for (int n = 1; n <= 7; ++n) WriteBytes("prefs.dat.unreadable-" + std::to_string(n), "casualty " + std::to_string(n));
+    WriteBytes("prefs.dat.unreadable-notes", "not one of them");
+    WriteBytes("prefs.dat.bak.unreadable-1", "the backup's own");
+    WriteBytes("prefs.dat", "garbage");
+    auto store = OpenStore();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.dat.bak.unreadable-1", "prefs.dat.unreadable-4",
+                                                 "prefs.dat.unreadable-5", "prefs.dat.unreadable-6",
+                                                 "prefs.dat.unreadable-7", "prefs.dat.unreadable-8",
+                                                 "prefs.dat.unreadable-notes"}));
+    EXPECT_EQ(Bytes("prefs.dat.unreadable-8"), "garbage");
+    EXPECT_EQ(Bytes("prefs.dat.unreadable-7"), "casualty 7");
+}
+
+TEST_P(PrefsDisk, TemporaryFilesOfAnEndedRunAreRemovedAtLoad) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gold", 4);
+        ASSERT_TRUE(store->Flush());
+    }
+    WriteBytes("prefs.dat.tmp", "from an older build");
+    WriteBytes("prefs.dat.tmp-4242-1", "half a sa");
+    WriteBytes("prefs.dat.tmp-4242-1.bak", "a backup's next name");
+    WriteBytes("notes.txt", "the player's own");
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("gold"), 4);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"notes.txt", "prefs.dat"}));
+}
+
+// Two stores on one folder (the folder lock not taken, as here) never share a temporary
+// file: the second saving whole while the first has opened its temporary file leaves
+// each save whole.
+TEST_P(PrefsDisk, TwoWritersNeverShareATemporaryFile) {
+    auto first = OpenStore();
+    PreferenceStore second(std::make_unique<FilePrefsBackend>(root_, [this](const std::string& e) { errors_.push_back(e); }, disk_));
+    first->SetString("who", "first");
+    second.SetString("who", "second, with a longer text");
+    // The first flush's calls: open, write, ...
+    faulty_->Reset();
+    faulty_->BeforeCall(2, [&] { EXPECT_TRUE(second.Flush()) << second.LastError(); });
+    EXPECT_TRUE(first->Flush()) << first->LastError();
+    const PrefEntries seen = Reload();
+    EXPECT_EQ(seen, (PrefEntries{{"who", std::string("first")}}));
+    EXPECT_FALSE(AnyErrorMentions("unreadable")) << AllErrors();
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{});
 }
 
 TEST_P(PrefsDisk, UnreadableFileFallsBackToTheBackupAndIsMovedAsideUnderANewName) {
@@ -225,13 +418,7 @@ TEST_P(PrefsDisk, UnreadableFileFallsBackToTheBackupAndIsMovedAsideUnderANewName
         TearDown();
         SetUp();
         errors_.clear();
-        {
-            auto store = OpenStore();
-            store->SetInt("gold", 1);
-            ASSERT_TRUE(store->Flush());
-            store->SetInt("gold", 2);
-            ASSERT_TRUE(store->Flush());
-        }
+        SaveGoldTwice();
         const std::string damaged = c.damage(*Bytes("prefs.dat"));
         WriteBytes("prefs.dat", damaged);
         WriteBytes("prefs.dat.unreadable-1", "an earlier casualty");
@@ -285,8 +472,8 @@ TEST_P(PrefsDisk, MissingFileWithABackupLoadsTheBackup) {
 
 TEST_P(PrefsDisk, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
     WriteBytes("prefs.dat", "garbage");
-    // Calls of the load: read the file, look for a free name, rename it there.
-    faulty_->FailCall(3);
+    // Calls of the load: clear leftovers, read the file, look for a free name, rename it there.
+    faulty_->FailCall(4);
     auto store = OpenStore();
     EXPECT_TRUE(AnyErrorMentions("could not be moved aside"));
     store->SetInt("gold", 1);

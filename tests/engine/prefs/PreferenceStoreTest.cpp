@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,36 @@ TEST(PreferenceStore, FailedFlushKeepsEntriesDirty) {
     store.SetInt("a", 2);
     store.DropUnflushed();
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+// A store saved every frame while its disk fails tells of the failure once, and once of
+// the recovery, not once a frame.
+TEST(PreferenceStore, SaveStateChangesAreToldOnceEach) {
+    auto backend = std::make_unique<engine::MemoryPrefsBackend>();
+    auto* raw = backend.get();
+    engine::PreferenceStore store(std::move(backend));
+    std::vector<std::string> told;
+    store.OnSaveStateChange([&](bool failing, const std::string& error) {
+        told.push_back(failing ? "failing: " + error : "works again");
+    });
+    raw->FailNextSaves(100);
+    for (int frame = 0; frame < 100; ++frame) {
+        store.SetInt("frame", frame);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_TRUE(store.SavingFails());
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"failing: memory backend: scripted failure"});
+    for (int frame = 100; frame < 110; ++frame) {
+        store.SetInt("frame", frame);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_TRUE(store.Flush()) << "nothing to write";
+    EXPECT_FALSE(store.SavingFails());
+    raw->FailNextSaves(1);
+    store.SetInt("frame", 110);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(told, (std::vector<std::string>{"failing: memory backend: scripted failure", "works again",
+                                              "failing: memory backend: scripted failure"}));
 }
 
 // A float that compares equal but is stored differently (-0 over 0) must still be

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,7 @@ using engine::World;
 
 constexpr const char* kMaterials = R"({"materials": [
     {"name": "grass", "colour": [0.2, 0.8, 0.1, 1]},
-    {"name": "lava", "colour": [1, 0.3, 0, 1], "texture": "lava", "unlit": true},
+    {"name": "lava", "colour": [1, 0.3, 0, 1], "texture": "lava", "unlit": true, "mapping": "World", "tiling": 4},
     {"name": "night", "colour": [0, 0, 0.2, 1], "unlit": true}
 ]})";
 
@@ -46,11 +47,15 @@ TEST(MaterialFile, ReadsEveryKeyAndDefaults) {
     EXPECT_EQ(lava.colour(), glm::vec4(1, 0.3f, 0, 1));
     EXPECT_EQ(lava.texture(), "lava");
     EXPECT_TRUE(lava.unlit());
+    EXPECT_EQ(lava.mapping(), engine::TextureMapping::World);
+    EXPECT_EQ(lava.tiling(), 4.0f);
     Materials::Parse(R"({"materials": [{"name": "plain"}]})");
     engine::Material plain = Materials::Get("plain", error);
     EXPECT_EQ(plain.colour(), glm::vec4(1.0f));
     EXPECT_EQ(plain.texture(), "");
     EXPECT_FALSE(plain.unlit());
+    EXPECT_EQ(plain.mapping(), engine::TextureMapping::Stretch);
+    EXPECT_EQ(plain.tiling(), 1.0f);
     EXPECT_FALSE(Materials::Get("lava", error)) << "a new file replaces the old library";
     EXPECT_NE(error.find("no material named \"lava\""), std::string::npos);
     Materials::Reset();
@@ -70,6 +75,8 @@ TEST(MaterialFile, RefusesBadFilesNamingWhatIsWrong) {
         {R"({"materials": [{"name": "a", "colour": [1, 1]}]})", "object \"a\", field \"colour\": expected an array of 4"},
         {R"({"materials": [{"name": "a", "unlit": "yes"}]})", "field \"unlit\": expected true or false"},
         {R"({"materials": [{"name": "a", "shine": 1}]})", "field \"shine\": unknown key"},
+        {R"({"materials": [{"name": "a", "mapping": "Sphere"}]})", "field \"mapping\""},
+        {R"({"materials": [{"name": "a", "tiling": 0}]})", "the tiling must be above 0"},
         {R"({"materials": [{"name": "a"}, {"name": "a"}]})", "object \"a\": the name is used twice"},
     };
     for (const Case& c : cases) {
@@ -143,6 +150,62 @@ TEST_F(Render, DrawListHoldsOnlyWhatIsActiveEnabledAndAlive) {
     EXPECT_EQ(list.meshes[0].material.name(), "lava");
     EXPECT_EQ(list.meshes[0].mesh, engine::PrimitiveMesh::Capsule);
     EXPECT_EQ(list.meshes[1].object, &hidden);
+}
+
+// A figure above a floor of two boxes, a flat quad and a ball: its shadow lies on the highest
+// flat top below it, fades with height, and ignores the figure's own parts.
+TEST_F(Render, BlobShadowsLieOnTheHighestFlatTopBelowTheirObject) {
+    auto floor = [&](const char* name, engine::PrimitiveMesh mesh, glm::vec3 at, glm::vec3 scale, glm::vec3 euler = {}) {
+        GameObject& o = world.CreateObject(name);
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(scale);
+        o.transform().SetLocalEulerAngles(euler);
+        o.AddComponent<engine::Renderer>().mesh = mesh;
+        return &o;
+    };
+    floor("Ground", engine::PrimitiveMesh::Box, {0, -0.5f, 0}, {20, 1, 20});
+    floor("Step", engine::PrimitiveMesh::Box, {5, 0.5f, 0}, {2, 1, 2});           // top at 1
+    floor("Mat", engine::PrimitiveMesh::Quad, {-5, 0.2f, 0}, {2, 2, 1}, {90, 0, 0});  // flat, at 0.2
+    floor("Ball", engine::PrimitiveMesh::Sphere, {0, 1, 5}, {2, 2, 2});            // round: no floor
+    GameObject& figure = world.CreateObject("Figure");
+    auto& shadow = figure.AddComponent<engine::BlobShadow>();
+    shadow.radius = 0.5f;
+    shadow.maxHeight = 4.0f;
+    GameObject& body = world.CreateObject("Body", &figure);
+    body.transform().SetLocalPosition({0, 1, 0});
+    body.AddComponent<engine::Renderer>();  // its own box is no floor
+
+    struct Case {
+        glm::vec3 at;
+        std::optional<float> ground;
+        float opacity;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0.0f, 0.5f},         // standing on the ground
+        {{0, 2, 0}, 0.0f, 0.25f},        // half way up: half as dark
+        {{5, 1, 0}, 1.0f, 0.5f},         // on the step
+        {{5.9f, 3, 0}, 1.0f, 0.25f},     // above the step's edge
+        {{-5, 0.2f, 0}, 0.2f, 0.5f},     // on the mat
+        {{0, 2.5f, 5}, 0.0f, 0.5f * 0.375f},  // over the ball: the ground beneath it
+        {{0, 4, 0}, std::nullopt, 0.0f},  // too high
+        {{30, 0, 0}, std::nullopt, 0.0f}, // off the ground
+    };
+    for (const Case& c : cases) {
+        figure.transform().SetPosition(c.at);
+        const auto list = Gather();
+        if (!c.ground) {
+            EXPECT_TRUE(list.shadows.empty()) << c.at.x << ", " << c.at.y;
+            continue;
+        }
+        ASSERT_EQ(list.shadows.size(), 1u) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(list.shadows[0].centre.y, *c.ground, 1e-4f) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(list.shadows[0].opacity, c.opacity, 1e-4f) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(glm::vec2(list.shadows[0].centre.x, list.shadows[0].centre.z), glm::vec2(c.at.x, c.at.z));
+        EXPECT_GE(list.shadows[0].radius, 0.5f);
+    }
+    shadow.SetEnabled(false);
+    figure.transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(Gather().shadows.empty());
 }
 
 TEST_F(Render, AnOutlineMarksItsObjectAndDescendantsOnlyWhileEnabled) {
@@ -283,6 +346,20 @@ TEST_F(Render, ScreenRaysAndProjectionsMatchTheView) {
     EXPECT_NEAR(glm::distance(ray.direction, glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
     EXPECT_EQ(ray.origin, glm::vec3(1, 2, 3));
     EXPECT_FALSE(camera.WorldToScreenPoint({-5, 2, 3}, view));
+}
+
+TEST_F(Render, TheSkysFogReachesTheDrawListAndASceneChangeResetsIt) {
+    auto& sky = world.CreateObject("Sky").AddComponent<engine::Sky>();
+    EXPECT_EQ(Gather().fog.end, engine::Fog().end);
+    sky.fogStart = 10.0f;
+    sky.fogEnd = 50.0f;
+    sky.SetEnabled(false);
+    sky.SetEnabled(true);
+    EXPECT_EQ(Gather().fog.start, 10.0f);
+    EXPECT_EQ(Gather().fog.end, 50.0f);
+    world.SetSceneLoader([](World&, engine::Scene&, const std::string&, std::string&) { return true; });
+    ASSERT_TRUE(world.LoadSceneNow("Empty"));
+    EXPECT_EQ(Gather().fog.start, engine::Fog().start);
 }
 
 TEST_F(Render, TheSkyIsPerWorldSetByCodeOrSceneAndResetBySceneChange) {
