@@ -291,6 +291,11 @@ TEST_F(Render, EachCameraGathersOnlyTheLayersOfItsCullingMask) {
     auto& particles = burst.AddComponent<engine::ParticleSystem>();
     particles.burstCount = 3;
     particles.Play();
+    // A figure's shadow over the school's ground shows in the card, not in the main view.
+    GameObject& shade = world.CreateObject("CardShadow");
+    shade.SetLayer(8);
+    shade.transform().SetPosition({0, 1, 0});
+    shade.AddComponent<engine::BlobShadow>();
 
     GameObject& main = world.CreateObject("Main");
     main.AddComponent<engine::Camera>().cullingMask = ~(1 << 8);
@@ -309,12 +314,14 @@ TEST_F(Render, EachCameraGathersOnlyTheLayersOfItsCullingMask) {
     EXPECT_EQ(names(screen), std::vector<std::string>{"School"});
     EXPECT_TRUE(screen.texts.empty());
     EXPECT_TRUE(screen.particles.empty());
+    EXPECT_TRUE(screen.shadows.empty());
 
     engine::DrawList view;
     engine::GatherDrawList(world, cardCam, view);
     EXPECT_EQ(names(view), std::vector<std::string>{"CardFigure"});
     ASSERT_EQ(view.texts.size(), 1u);
     EXPECT_EQ(view.particles.size(), 3u);
+    EXPECT_EQ(view.shadows.size(), 1u);
     ASSERT_TRUE(view.camera);
     EXPECT_EQ(glm::vec3(view.camera->world[3]), glm::vec3(0, 0, -3));
 }
