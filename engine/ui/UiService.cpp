@@ -4,10 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputService.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScenePointer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
@@ -74,7 +77,7 @@ PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
     GameObject* handler = FindHandler<H>(&object);
     if (!handler) return PointerResult::NoHandler;
     centre = UiService::ScreenCenter(object);
-    if (FindHandler<H>(ui.Raycast(centre)) != handler) return PointerResult::Blocked;
+    if (FindHandler<H>(ui.Hit(centre)) != handler) return PointerResult::Blocked;
     const Selectable* control = handler->GetComponent<Selectable>();
     return control && !control->IsInteractable() ? PointerResult::NotInteractable : PointerResult::Done;
 }
@@ -140,6 +143,11 @@ GameObject* UiService::Raycast(glm::vec2 position) {
     return nullptr;
 }
 
+GameObject* UiService::Hit(glm::vec2 position) {
+    if (GameObject* onInterface = Raycast(position)) return onInterface;
+    return RaycastScene(world_, position);
+}
+
 PointerEvent UiService::EventFor(int pointer, const PointerState& state, glm::vec2 delta) const {
     PointerEvent e;
     e.pointerId = pointer;
@@ -158,7 +166,7 @@ void UiService::PointerDown(int pointer, glm::vec2 position) {
     state.pressPosition = state.position = position;
     state.guiScroll = GuiScrollAt(position);
     if (state.guiScroll < 0) {
-        GameObject* hit = Raycast(position);
+        GameObject* hit = Hit(position);
         state.hit = hit;
         state.down = FindHandler<PointerDownHandler>(hit);
         state.click = FindHandler<PointerClickHandler>(hit);
@@ -224,7 +232,7 @@ void UiService::Release(int pointer, glm::vec2 position, bool mayClick) {
     }
     PointerEvent e = EventFor(pointer, state, delta);
     Send<PointerUpHandler>(state.down.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-    if (mayClick && state.clickable && state.click && FindHandler<PointerClickHandler>(Raycast(position)) == state.click.Get())
+    if (mayClick && state.clickable && state.click && FindHandler<PointerClickHandler>(Hit(position)) == state.click.Get())
         Send<PointerClickHandler>(state.click.Get(), "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     if (state.dragging)
         Send<EndDragHandler>(state.drag.Get(), "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(e); });
@@ -244,7 +252,7 @@ void UiService::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointer) {
 
 glm::vec2 UiService::ScreenCenter(const GameObject& object) {
     const RectTransform* rt = object.GetComponent<RectTransform>();
-    if (!rt) return glm::vec2(object.transform().position());
+    if (!rt) return SceneScreenPoint(object).value_or(glm::vec2(object.transform().position()));
     glm::vec2 sum(0.0f);
     for (const glm::vec3& c : rt->GetWorldCorners()) sum += glm::vec2(c);
     return sum / 4.0f;
@@ -372,6 +380,13 @@ UiDrawList UiService::Gather() {
                 } else {
                     item.kind = image->sprite.empty() ? UiDrawKind::Quad : UiDrawKind::Image;
                 }
+                list.items.push_back(std::move(item));
+            } else if (const auto* view = dynamic_cast<const CameraImage*>(c.get())) {
+                if (!view->DrawingCamera()) continue;
+                UiDrawItem item = ItemFor(node, corners);
+                item.kind = UiDrawKind::CameraView;
+                item.color = view->color;
+                item.camera = view->camera;
                 list.items.push_back(std::move(item));
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 UiDrawItem item = ItemFor(node, corners);

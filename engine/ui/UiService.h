@@ -66,7 +66,11 @@ public:
 
     // The topmost active raycast target under a screen position, or none.
     GameObject* Raycast(glm::vec2 position);
-    // The centre of an element's rectangle on the screen.
+    // What a pointer there reaches: the interface first (any raycast target blocks), then
+    // the 3D scene through the drawing camera (see ScenePointer.h).
+    GameObject* Hit(glm::vec2 position);
+    // The centre of an element's rectangle on the screen; for an object of the 3D scene,
+    // where the drawing camera shows it.
     static glm::vec2 ScreenCenter(const GameObject& object);
     // The first active object, in scene order, that a name or a path names. A path
     // "Parent/Child" names a Child whose parent is Parent (and so on up), so repeated child

@@ -1,6 +1,8 @@
 // Runs with a display: under scripts/test (and CI) through with-display.sh, which starts a
 // virtual X server with Mesa's software OpenGL.
 
+#include "WindowPixels.h"
+
 #include "engine/character/CharacterTypes.h"
 #include "engine/character/WalkingCharacter.h"
 #include "engine/content/TypeRegistry.h"
@@ -37,22 +39,13 @@ namespace {
 using engine::FrontendResult;
 using engine::RgbaImage;
 
+using test::Near;
+using test::Spot;
+
 // Pixels of the fixed test scene at 1280 x 720, rows from the top.
-struct Spot {
-    const char* what;
-    glm::ivec2 at;
-};
 constexpr glm::ivec3 kSky{128, 179, 230};
 constexpr glm::ivec3 kButton{10, 64, 250};   // the blue button sprite's face, tinted by its image
 constexpr glm::ivec3 kTimer{255, 51, 51};
-
-testing::AssertionResult Near(const RgbaImage& image, Spot spot, glm::ivec3 want, int tolerance = 6) {
-    const glm::ivec3 got(glm::ivec4(image.At(spot.at.x, spot.at.y)));
-    const glm::ivec3 d = glm::abs(got - want);
-    if (d.r <= tolerance && d.g <= tolerance && d.b <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << spot.what << " at (" << spot.at.x << ", " << spot.at.y << ") is (" << got.r << ", "
-                                       << got.g << ", " << got.b << "), not (" << want.r << ", " << want.g << ", " << want.b << ")";
-}
 
 // The gold material: a lit, textured yellow.
 testing::AssertionResult Golden(const RgbaImage& image, Spot spot) {
