@@ -165,15 +165,20 @@ void UiService::PointerDown(int pointer, glm::vec2 position) {
     PointerState state;
     state.pressPosition = state.position = position;
     state.guiScroll = GuiScrollAt(position);
+    bool onFreeScreen = false;
     if (state.guiScroll < 0) {
-        GameObject* hit = Hit(position);
+        GameObject* onInterface = Raycast(position);
+        GameObject* hit = onInterface ? onInterface : RaycastScene(world_, position);
         state.hit = hit;
         state.down = FindHandler<PointerDownHandler>(hit);
         state.click = FindHandler<PointerClickHandler>(hit);
         state.drag = FindHandler<DragHandler>(hit);
+        // The ground and walls are no controls: a press on a scene object that hears no pointer
+        // still looks around, as on the free part of the screen.
+        onFreeScreen = !onInterface && !state.down && !state.click && !state.drag;
     }
     pointers_[pointer] = state;
-    if (state.guiScroll < 0 && !state.hit) {
+    if (onFreeScreen) {
         lookPointer_ = pointer;
         lookPad_.Press();
     }
