@@ -158,4 +158,39 @@ TEST_F(Fight, TheTouchHazardKillsOnlyThePlayer) {
     EXPECT_TRUE(avatar->IsDeath());
 }
 
+TEST_F(Fight, AZombieTemplateReadsItsFieldsAndAWrongFieldIsRefusedByName) {
+    content.Write("resources/enemies/Zombie.json", R"({"root": {
+        "name": "Zombie", "tag": "Enemy", "id": "zombie",
+        "components": [
+            {"type": "engine.NavAgent", "speed": 3.0},
+            {"type": "EnemyFight", "id": "fight", "CastAttack": {"ref": "reachProbe"}, "AttackTime": 0.75, "CoinReward": 5},
+            {"type": "EnemyTakeDamage", "Enemy": {"ref": "fight"}, "Health": 3}],
+        "children": [{"name": "Reach", "components": [
+            {"type": "SphereCast", "id": "reachProbe", "Radius": 1.25, "Mask": 256, "IsDebug": true,
+             "ColorDebug": [0, 1, 0, 1]}]}]}})");
+    content.Write("resources/enemies/Broken.json", R"({"root": {
+        "name": "Broken", "components": [{"type": "EnemyFight", "AttackSpeed": 1.0}]}})");
+    const engine::Template* prefab = engine::Resources::Load("enemies/Zombie");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* zombie = engine::Instantiate(*prefab);
+    ASSERT_NE(zombie, nullptr);
+    auto* enemy = zombie->GetComponent<EnemyFight>();
+    auto* health = zombie->GetComponent<EnemyTakeDamage>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(enemy->AttackTime, 0.75f);
+    EXPECT_EQ(enemy->CoinReward, 5);
+    EXPECT_EQ(health->Enemy.Get(), enemy);
+    EXPECT_EQ(health->Health, 3);
+    ASSERT_NE(enemy->CastAttack.Get(), nullptr);
+    EXPECT_EQ(enemy->CastAttack->Radius, 1.25f);
+    EXPECT_EQ(enemy->CastAttack->Mask, 256);
+
+    engine::LogCapture log;
+    const engine::Template* broken = engine::Resources::Load("enemies/Broken");
+    GameObject* copy = broken ? engine::Instantiate(*broken) : nullptr;
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_TRUE(log.Contains("AttackSpeed"));
+}
+
 } // namespace
