@@ -9,7 +9,7 @@ void EndLevel() { SteveController::Instance()->TheEnd(); }
 void CombatOutlets::Reset() {
     ShowZombieCount = nullptr;
     UpdateZombieCount = nullptr;
-    ShowBeforeFinish = nullptr;
+    ShowBeforeFinish = &EndLevel;
     UpdateGold = nullptr;
     ShowFloatText = nullptr;
     ThrowCoin = nullptr;
@@ -25,7 +25,6 @@ void CombatOutlets::ZombieCountChanged(const std::string& text) {
 }
 void CombatOutlets::BeforeFinish() {
     if (ShowBeforeFinish) ShowBeforeFinish();
-    else EndLevel();
 }
 void CombatOutlets::GoldChanged(int amount) {
     if (UpdateGold) UpdateGold(amount);

@@ -10,9 +10,10 @@ class Transform;
 
 // Where combat reaches the level's heads-up display and its end: the zombie counter, the
 // level's gold, the floating "-1", the flying coins, the fight objectives and the interlude.
-// Each entry is one call of the widget that owns it; an entry left empty does nothing, except
-// the interlude, which then counts the avatar as done with the level
-// (SteveController::TheEnd), so no enemy strikes it after the goal. Tests put recorders in.
+// Each entry is one call of the widget that owns it; an empty entry does nothing. Reset puts
+// the defaults in (registering the combat types does it once): the interlude counts the
+// avatar as done with the level (SteveController::TheEnd), so no enemy strikes it after the
+// goal; the others are empty. Tests put recorders in after a Reset.
 struct CombatOutlets {
     static inline std::function<void()> ShowZombieCount;
     static inline std::function<void(const std::string&)> UpdateZombieCount;
@@ -25,7 +26,6 @@ struct CombatOutlets {
     static inline std::function<void(int, int)> UpdateTnt;
     static inline std::function<void(int)> ShowFightStep;
 
-    // Empties every entry.
     static void Reset();
 
     static void ZombieCountShown();

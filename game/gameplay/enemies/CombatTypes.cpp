@@ -8,6 +8,7 @@
 #include "game/gameplay/avatar/Explosion.h"
 #include "game/gameplay/avatar/Gun.h"
 #include "game/gameplay/avatar/SteveAttack.h"
+#include "game/gameplay/enemies/CombatOutlets.h"
 #include "game/gameplay/enemies/Enemy.h"
 #include "game/gameplay/enemies/EnemyFight.h"
 #include "game/gameplay/enemies/EnemyTakeDamage.h"
@@ -62,4 +63,6 @@ void RegisterCombatTypes() {
         .Field("TntList", &LevelFight::TntList);
     RegisterComponent<Item_Tnt>("Item_Tnt");
     RegisterComponent<Item_SafeZone>("Item_SafeZone");
+
+    CombatOutlets::Reset();
 }

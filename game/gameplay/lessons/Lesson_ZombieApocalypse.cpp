@@ -11,10 +11,13 @@ void Lesson_ZombieApocalypse::OnStart() {
     LockBody();
     CombatOutlets::ZombieCountShown();
     _sum = 0;
+    // A negative count releases nothing, so it takes nothing off the total.
     for (const engine::Ref<Item_SpawnEnemy>& spawner : SpawnList)
         if (const Item_SpawnEnemy* s = spawner.Get()) _sum += s->NumberSpawn > 0 ? s->NumberSpawn : 0;
-    if (SpawnList.empty())
-        engine::Log::Error("content: Lesson_ZombieApocalypse on \"" + gameObject().name() + "\" lists no spawner");
+    const std::string where = "content: Lesson_ZombieApocalypse on \"" + gameObject().name() + "\" ";
+    if (SpawnList.empty()) engine::Log::Error(where + "lists no spawner; the lesson cannot be won");
+    for (const engine::Ref<Item_SpawnEnemy>& spawner : SpawnList)
+        if (!spawner) engine::Log::Error(where + "lists a missing spawner");
     _totalEnemy = _sum;
     CombatOutlets::ZombieCountChanged(CountText());
 }

@@ -113,6 +113,7 @@ TEST_P(ZombieLessonCounts, EmptySpawnersAddNothingAndALessonOfNoZombiesIsNeverWo
 
 INSTANTIATE_TEST_SUITE_P(Spawners, ZombieLessonCounts,
                          ::testing::Values(EmptySpawnerCase{"OneEmptyOneOfTwo", {0, 2}, "2/2", 2},
+                                           EmptySpawnerCase{"ANegativeCountTakesNothingOff", {-1, 2}, "2/2", 2},
                                            EmptySpawnerCase{"AllEmpty", {0, 0}, "0/0", 0},
                                            EmptySpawnerCase{"NoSpawner", {}, "0/0", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
