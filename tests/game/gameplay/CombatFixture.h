@@ -105,6 +105,13 @@ public:
         return enemy;
     }
 
+    // A floor whose top is y = 0, for enemies that walk.
+    void MakeGround() {
+        engine::GameObject& ground = world.CreateObject("Ground");
+        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+        ground.AddComponent<engine::BoxCollider>().size = glm::vec3(60.0f, 1.0f, 60.0f);
+    }
+
     // The "Pools" pool handing out the named templates (which a test writes).
     Quillon::SpawnPool& MakePool(std::vector<std::string> templates) {
         auto& pool = world.CreateObject("Pools").AddComponent<Quillon::SpawnPool>();

@@ -71,6 +71,21 @@ TEST_F(Fight, TheFirstStrikeComesAtOnceThenAtMostOnePerAttackTime) {
     EXPECT_EQ(strikes.size(), before + 1) << "back within reach long after the last strike: at once";
 }
 
+TEST_F(Fight, AChaserWalksUpToTheAvatarAndStrikesIt) {
+    combat.MakeGround();
+    EnemyFight& enemy = Chaser({0.0f, 0.0f, 10.0f});
+    auto& agent = enemy.gameObject().AddComponent<engine::NavAgent>();
+    agent.speed = 4.0f;
+    agent.stoppingDistance = 1.0f;
+    combat.StepSeconds(1.5);
+    EXPECT_FALSE(avatar->IsDeath());
+    EXPECT_LT(enemy.transform().position().z, 10.0f) << "on its way once it has a target";
+    combat.StepSeconds(4.0);
+    EXPECT_TRUE(avatar->IsDeath());
+    const glm::vec3 apart = enemy.transform().position() - Body().position();
+    EXPECT_LT(glm::length(glm::vec2(apart.x, apart.z)), 2.5f) << "it stands about its probe's reach from the body";
+}
+
 TEST_F(Fight, TheChaserForgetsTheDeadAvatarAndTakesItAgainWithinASecondOfItsRevival) {
     EnemyFight& enemy = Chaser({0.0f, 0.0f, 20.0f});
     combat.StepSeconds(0.95);

@@ -106,6 +106,25 @@ TEST_F(FightLevel, TheSafeZoneExplodesEnemiesOnceAndThePlayerSpeedsEveryEnemyUp)
         EXPECT_EQ(enemy->gameObject().GetComponent<engine::NavAgent>()->speed, 5.0f) << "dead ones too";
 }
 
+TEST_F(FightLevel, AChaserRunningIntoTheOpenSafeZoneExplodesThere) {
+    combat.MakeGround();
+    Item_Tnt& crate = Crate();
+    EnemyFight& enemy = Chaser(3);
+    enemy.transform().SetPosition({5.0f, 0.0f, 20.0f});
+    safeZone->transform().SetPosition({5.0f, 0.0f, 12.0f});
+    auto& box = safeZone->gameObject().AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = glm::vec3(4.0f, 4.0f, 2.0f);
+    world.StepFrames(1);
+    crate.OnOverlapBegin(PlayerCollider());
+    ASSERT_TRUE(safeZone->gameObject().activeSelf());
+    combat.StepSeconds(6.0);
+    EXPECT_TRUE(enemy.IsDeath());
+    EXPECT_GT(enemy.transform().position().z, 9.0f) << "it stays where it died, in the zone";
+    EXPECT_EQ(Explosions(), 1);
+    EXPECT_FALSE(avatar->IsDeath());
+}
+
 TEST_F(FightLevel, TheWinComesASecondAfterTheLastDeathNoticeWithEveryReward) {
     Crate();
     EnemyFight& first = Chaser(3);

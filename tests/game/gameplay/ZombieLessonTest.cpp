@@ -2,6 +2,8 @@
 #include "TempContent.h"
 
 #include "engine/nav/NavAgent.h"
+#include "engine/sight/SightDetectSystem.h"
+#include "game/gameplay/avatar/Gun.h"
 #include "game/gameplay/lessons/Item_SpawnEnemy.h"
 #include "game/gameplay/lessons/Lesson_ZombieApocalypse.h"
 
@@ -148,6 +150,33 @@ TEST_P(ZombieLessonView, TheBodyLockReachesTheThirdPersonBodyInEitherStartingVie
 
 INSTANTIATE_TEST_SUITE_P(StartingView, ZombieLessonView, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "FirstPerson" : "ThirdPerson"; });
+
+TEST_F(ZombieLesson, TheGunClearsTheLessonAsTheZombiesComeAtTheAvatar) {
+    content.Write("resources/enemies/Walker.json", R"({"root": {
+        "name": "Walker", "tag": "Enemy",
+        "components": [
+            {"type": "engine.BoxCollider"},
+            {"type": "engine.NavAgent"},
+            {"type": "EnemyFight", "id": "fight", "AttackTime": 1.0, "CoinReward": 2},
+            {"type": "EnemyTakeDamage", "Enemy": {"ref": "fight"}, "Health": 2}]}})");
+    combat.MakeGround();
+    SteveController& avatar = combat.MakeAvatar();
+    GameObject& gunObject = world.CreateObject("Gun", &combat.tpsBody->gameObject());
+    auto& sight = gunObject.AddComponent<Zorvath::Framework::SightDetectSystem>();
+    sight.range = 30.0f;
+    sight.lineOfSight = false;
+    auto& gun = gunObject.AddComponent<Gun>();
+    gun.Sight = &sight;
+    gun.FireRate = 0.5f;
+    Spawner(2, "enemies/Walker", -3.0f);
+    Spawner(2, "enemies/Walker", 3.0f);
+    combat.StepSeconds(10.0);
+    EXPECT_EQ(combat.record.zombieCounts.back(), "0/4");
+    EXPECT_EQ(combat.record.gold, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(combat.record.beforeFinish, 1);
+    EXPECT_FALSE(avatar.IsDeath()) << "every zombie fell before it reached the avatar";
+    EXPECT_EQ(world.FindFirst<EnemyFight>(), nullptr) << "each destroyed a second after its death";
+}
 
 class ZombieLessonEnd : public ZombieLesson {
 protected:
