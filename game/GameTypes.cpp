@@ -11,6 +11,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
+#include "game/gameplay/enemies/CombatTypes.h"
 #include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/gameplay/items/ItemTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterFoundationTypes();  // after audio: the sound service's clip fields read the audio manifest
     RegisterServicesTypes();
     RegisterAvatarTypes();
+    RegisterCombatTypes();
     RegisterFlowTypes();
     RegisterItemTypes();
     RegisterLessonTypes();
