@@ -392,21 +392,39 @@ int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void World::RemovePhaseHook(int token) {
-    std::erase_if(phaseHooks_, [token](const PhaseHook& h) { return h.token == token; });
+    if (runningPhases_ == 0) {
+        std::erase_if(phaseHooks_, [token](const PhaseHook& h) { return h.token == token; });
+        return;
+    }
+    // A phase is walking the list: blank the entry, so the walk neither skips nor repeats one,
+    // and sweep it out once the walk is over.
+    for (PhaseHook& h : phaseHooks_)
+        if (h.token == token) {
+            h.token = 0;
+            h.hook.reset();
+            phaseHooksRemoved_ = true;
+        }
 }
 
 void World::RunPhase(FramePhase phase) {
     // A hook may add or remove hooks (a service made on first use adds its own), which moves
-    // the list: hold the running one.
+    // the list: hold the running one. Hooks added meanwhile run in this walk too.
+    ++runningPhases_;
     for (std::size_t i = 0; i < phaseHooks_.size(); ++i)
-        if (phaseHooks_[i].phase == phase) {
+        if (phaseHooks_[i].phase == phase && phaseHooks_[i].hook) {
             std::shared_ptr<std::function<void()>> hook = phaseHooks_[i].hook;
             try {
                 (*hook)();
             } catch (const std::exception& e) {
                 Log::Error(std::string("engine phase hook failed: ") + e.what());
+            } catch (...) {
+                Log::Error("engine phase hook failed: unknown exception");
             }
         }
+    if (--runningPhases_ == 0 && phaseHooksRemoved_) {
+        phaseHooksRemoved_ = false;
+        std::erase_if(phaseHooks_, [](const PhaseHook& h) { return !h.hook; });
+    }
 }
 
 namespace {

@@ -259,6 +259,8 @@ private:
     std::string lastSceneError_;
     std::uint64_t wakeSequence_ = 0;
     int nextHookToken_ = 1;
+    int runningPhases_ = 0;           // phases walking the hook list (a hook may load a scene, which runs one)
+    bool phaseHooksRemoved_ = false;  // hooks removed during a walk, still to be swept out
     bool hasPendingScene_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
