@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ World::~World() {
         if (r.root) r.root.destroy();
     routines_.clear();
     invokes_.clear();
-    updateList_.clear();
+    for (auto& list : frameLists_) list.clear();
     pendingStarts_.clear();
     objects_.clear();
     services_.clear();
@@ -147,7 +148,9 @@ void World::Wake(Component& c) {
     if (c.created_ || c.destroyed_ || &c == c.object_->transform_) return;
     c.created_ = true;
     c.wakeSequence_ = ++wakeSequence_;
-    c.priority_ = ComponentTypes::PriorityOf(std::type_index(typeid(c)));
+    ComponentTypes::Traits traits = ComponentTypes::TraitsOf(std::type_index(typeid(c)));
+    c.priority_ = traits.priority;
+    c.hooks_ = traits.hooks;
     Guard(c, "OnCreate", [&] { c.OnCreate(); });
 }
 
@@ -331,7 +334,7 @@ void World::ProcessDestroys() {
 }
 
 void World::Compact() {
-    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
+    for (auto& list : frameLists_) std::erase_if(list, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
 }
 
@@ -439,22 +442,34 @@ void World::RunStarts() {
     std::vector<Component*> batch;
     batch.swap(pendingStarts_);
     std::stable_sort(batch.begin(), batch.end(), StartsBefore);
+    for (auto& joining : joining_) joining.clear();
     for (Component* c : batch) {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) continue; // starts when enabled again
         c->started_ = true;
-        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), c, StartsBefore);
-        updateList_.insert(at, c);
+        for (std::size_t list = 0; list < kFrameLists; ++list)
+            if (c->hooks_ & HookBit(kFrameListHooks[list])) joining_[list].push_back(c);
         Guard(*c, "OnStart", [&] { c->OnStart(); });
+    }
+    // The batch is in start order, so each list takes it in one merge.
+    for (std::size_t list = 0; list < kFrameLists; ++list) {
+        if (joining_[list].empty()) continue;
+        std::vector<Component*>& into = frameLists_[list];
+        merged_.clear();
+        merged_.reserve(into.size() + joining_[list].size());
+        std::merge(into.begin(), into.end(), joining_[list].begin(), joining_[list].end(), std::back_inserter(merged_),
+                   StartsBefore);
+        into.swap(merged_);
     }
 }
 
 template <class F>
-void World::DispatchUpdate(const char* hook, F&& call) {
-    // New components join the list only in the start phase, so indices stay put here.
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
+void World::DispatchUpdate(Hook which, const char* hook, F&& call) {
+    // New components join the lists only in the start phase, so indices stay put here.
+    const std::vector<Component*>& list = frameLists_[static_cast<std::size_t>(which)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c->liveEnabled_ || c->destroyed_) continue;
         try {
             call(*c);
@@ -497,20 +512,20 @@ void World::Step(Ticks realStep) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(FramePhase::BeforeFixedStep);
-        DispatchUpdate("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+        DispatchUpdate(Hook::FixedUpdate, "OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
         RunPhase(FramePhase::AfterFixedStep);
         time_.inFixedStep = false;
         ++steps;
     }
     if (steps == kMaxFixedSteps) time_.fixedAccumulator %= time_.fixedDeltaTime; // drop what cannot catch up
 
-    DispatchUpdate("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    DispatchUpdate(Hook::Update, "OnUpdate", [](Component& c) { c.OnUpdate(); });
     RunPhase(FramePhase::AfterUpdate);
     RunRoutines();
     RunInvokes();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animators);
-    DispatchUpdate("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    DispatchUpdate(Hook::LateUpdate, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
 
     ProcessDestroys();
     ApplySceneChange();

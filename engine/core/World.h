@@ -237,13 +237,21 @@ private:
     void DropInvokesOf(Component& c);
     void Compact();
     template <class F>
-    void DispatchUpdate(const char* hook, F&& call);
+    void DispatchUpdate(Hook which, const char* hook, F&& call);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;
     Scene* unloading_ = nullptr;             // the old scene while a scene change tears it down
-    std::vector<Component*> updateList_;     // started components, by (priority, wake sequence)
+    // Started components whose type overrides the list's hook, by (priority, wake sequence);
+    // indexed by the Hook value, which the first three are.
+    static constexpr std::size_t kFrameLists = 3;
+    static constexpr Hook kFrameListHooks[kFrameLists] = {Hook::Update, Hook::LateUpdate, Hook::FixedUpdate};
+    static_assert(static_cast<int>(Hook::Update) == 0 && static_cast<int>(Hook::LateUpdate) == 1 &&
+                  static_cast<int>(Hook::FixedUpdate) == 2);
+    std::vector<Component*> frameLists_[kFrameLists];
+    std::vector<Component*> joining_[kFrameLists];  // scratch of the start phase
+    std::vector<Component*> merged_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -1,15 +1,78 @@
-// The frame's plumbing: phase hooks that come and go while a phase runs, and a log whose
-// sinks write to the log.
+// The frame's plumbing: which hooks a type is called for, phase hooks that come and go while
+// a phase runs, and a log whose sinks write to the log.
 
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using engine::FramePhase;
+using engine::Hook;
+using engine::HookBit;
 using engine::World;
+
+using Journal = std::vector<std::string>;
+
+class Noter : public engine::Component {
+public:
+    Journal* journal = nullptr;
+    std::string name;
+    void Note(const char* hook) { journal->push_back(name + ":" + hook); }
+};
+class UpdateOnly : public Noter {
+public:
+    void OnUpdate() override { Note("update"); }
+};
+class LateOnly : public Noter {
+public:
+    void OnLateUpdate() override { Note("late"); }
+};
+class FixedAndLate : public LateOnly {  // one hook of its own, one from its base
+public:
+    void OnFixedUpdate() override { Note("fixed"); }
+};
+class Hidden : public Noter {  // overrides out of sight
+    void OnUpdate() override { Note("update"); }
+};
+class Quiet : public Noter {};
+class NeverDeclared : public LateOnly {};
+
+TEST(HookDispatch, ATypesHooksAreReadFromItsDeclarations) {
+    using engine::OverriddenHooks;
+    static_assert(OverriddenHooks<Quiet>() == 0);
+    static_assert(OverriddenHooks<UpdateOnly>() == HookBit(Hook::Update));
+    static_assert(OverriddenHooks<FixedAndLate>() == (HookBit(Hook::LateUpdate) | HookBit(Hook::FixedUpdate)));
+    static_assert(OverriddenHooks<Hidden>() & HookBit(Hook::Update), "a private override still counts");
+}
+
+TEST(HookDispatch, EachHookRunsInStartOrderOverTheTypesThatHaveIt) {
+    World world;
+    Journal journal;
+    auto add = [&](auto* tag, const char* name) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        auto& c = world.CreateObject(name).AddComponent<T>();
+        c.journal = &journal;
+        c.name = name;
+    };
+    add(static_cast<UpdateOnly*>(nullptr), "u1");
+    add(static_cast<FixedAndLate*>(nullptr), "fl");
+    add(static_cast<Quiet*>(nullptr), "q");
+    add(static_cast<Hidden*>(nullptr), "h");
+    add(static_cast<LateOnly*>(nullptr), "l");
+    add(static_cast<UpdateOnly*>(nullptr), "u2");
+    // Made through the type-erased path, with no declaration: every hook is called.
+    auto& erased = static_cast<NeverDeclared&>(world.CreateObject("e").AddComponent(std::make_unique<NeverDeclared>()));
+    erased.journal = &journal;
+    erased.name = "e";
+    world.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"fl:fixed", "u1:update", "h:update", "u2:update", "fl:late", "l:late", "e:late"}));
+}
 
 TEST(PhaseHooks, RemovingAHookWhileItsPhaseRunsSkipsNoOther) {
     struct Case {
