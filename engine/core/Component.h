@@ -94,6 +94,7 @@ private:
     std::uint64_t wakeSequence_ = 0;
     int priority_ = 0;
     HookSet hooks_ = kAllHooks;  // settled when it wakes
+    std::uint32_t routineCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool liveEnabled_ = false;  // the last enabled state the hooks were told

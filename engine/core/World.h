@@ -191,12 +191,24 @@ private:
     friend class GameObject;
     friend void detail::BeginWait(RoutineWait&);
 
+    // A routine's slot. Slots are reused, so whatever refers to one also holds its sequence.
     struct RoutineEntry {
-        Component* owner;
+        Component* owner = nullptr;
         std::string name;
         Routine::Handle root;
+        std::uint64_t sequence = 0;  // start order; 0 while the slot is free
         bool running = false;
-        bool stopped = false;
+        bool stopped = true;
+        bool timed = false;          // waits in a timer queue
+    };
+    struct RoutineRef {
+        std::uint64_t sequence;
+        std::uint32_t slot;
+    };
+    struct RoutineTimer {
+        Ticks due;  // the first tick of its clock at which its wait can be over
+        std::uint64_t sequence;
+        std::uint32_t slot;
     };
     struct InvokeEntry {
         Component* owner;
@@ -213,6 +225,7 @@ private:
     };
 
     static void ReportHookFailure(const Component& component, const char* hook, const char* what);
+    static void ReportRoutineFailure(const Component* owner, const std::exception_ptr& error);
 
     GameObject& NewObject(std::string name, GameObject* parent, Scene* scene, bool live);
     void AddRoot(Scene& scene, GameObject& object);
@@ -234,6 +247,12 @@ private:
     void RunRoutines();
     void RunInvokes();
     void DropRoutinesOf(Component& c);
+    std::uint32_t NewRoutine(Component& owner, std::string name, Routine::Handle root);
+    void ScheduleRoutine(std::uint32_t slot);
+    void StopRoutineAt(std::uint32_t slot);
+    void FreeRoutine(std::uint32_t slot);
+    void TakeDueTimers(std::vector<RoutineTimer>& heap, Ticks now);
+    void SweepStaleTimers();
     void DropInvokesOf(Component& c);
     void Compact();
     template <class F>
@@ -255,7 +274,16 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Routines. Those waiting a frame or on a predicate are looked at every frame; those
+    // waiting for time sleep in a timer queue of their clock (min-heaps by due tick, then
+    // sequence) and are looked at only once due. Each frame's due ones resume in start order.
     std::vector<RoutineEntry> routines_;
+    std::vector<std::uint32_t> freeRoutines_;
+    std::vector<RoutineRef> polledRoutines_;
+    std::vector<RoutineTimer> scaledTimers_, realTimers_;
+    std::vector<RoutineRef> dueRoutines_;   // scratch of a frame
+    std::ptrdiff_t staleTimers_ = 0;        // timers of routines stopped since they were queued
+    std::uint64_t routineSequence_ = 0;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::pair<Ticks, std::size_t>> dueInvokes_;  // reused each frame
     std::vector<PhaseHook> phaseHooks_;
