@@ -185,6 +185,8 @@ public:
     }
 
     std::size_t objectCount() const { return objects_.size(); }
+    // Bumped whenever an object changes parent, for subsystems that keep what hangs below what.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class Component;
@@ -294,6 +296,7 @@ private:
     std::string pendingScene_;
     std::string lastSceneError_;
     std::uint64_t wakeSequence_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     int nextHookToken_ = 1;
     int runningPhases_ = 0;           // phases walking the hook list (a hook may load a scene, which runs one)
     bool phaseHooksRemoved_ = false;  // hooks removed during a walk, still to be swept out

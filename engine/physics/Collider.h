@@ -69,6 +69,7 @@ private:
     mutable std::uint64_t builtVersion_ = 0;
     mutable bool built_ = false;
     std::uint32_t serial_ = 0;
+    int proxy_ = -1;  // its place in the broad phase while registered
 };
 
 } // namespace engine
