@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -34,12 +35,18 @@ World::~World() {
     for (auto& list : frameLists_) list.clear();
     pendingStarts_.clear();
     objects_.clear();
+    serviceSlots_.clear();
     services_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 
 World* World::Current() { return gCurrent; }
 void World::MakeCurrent() { gCurrent = this; }
+
+std::size_t World::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void World::ReportRoutineFailure(const Component* owner, const std::exception_ptr& error) {
     try {

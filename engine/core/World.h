@@ -156,19 +156,22 @@ public:
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int token);
 
+    // Looked up by a slot each service type takes on first use, so a look-up is an index.
     template <class S>
     S& Service() {
-        auto it = services_.find(std::type_index(typeid(S)));
-        if (it != services_.end()) return static_cast<S&>(*it->second);
+        const std::size_t slot = ServiceSlot<S>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<S&>(*serviceSlots_[slot]);
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
         services_.emplace(std::type_index(typeid(S)), std::move(owned));
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
         return ref;
     }
     template <class S>
     S* FindService() const {
-        auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const std::size_t slot = ServiceSlot<S>();
+        return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
 
     // Runs a hook guarded: an exception is logged with the component's type and the hook's
@@ -227,6 +230,12 @@ private:
     };
 
     static void ReportHookFailure(const Component& component, const char* hook, const char* what);
+    static std::size_t NextServiceSlot();
+    template <class S>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
     static void ReportRoutineFailure(const Component* owner, const std::exception_ptr& error);
 
     GameObject& NewObject(std::string name, GameObject* parent, Scene* scene, bool live);
@@ -290,6 +299,7 @@ private:
     std::vector<std::pair<Ticks, std::size_t>> dueInvokes_;  // reused each frame
     std::vector<PhaseHook> phaseHooks_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::vector<WorldService*> serviceSlots_;  // by ServiceSlot<S>(); null where none was made
     MainThreadQueue queue_;
     TimeState time_;
     SceneLoader sceneLoader_;

@@ -367,7 +367,7 @@ void PhysicsWorld::FindNewPairs() {
             if (&q.collider->gameObject() == &p.collider->gameObject()) return;  // never a pair
             bool first = p.collider->serial_ < q.collider->serial_;
             std::uint32_t lo = first ? index : other, hi = first ? other : index;
-            newPairs_.push_back({PairKey(proxies_[lo].collider->serial_, proxies_[hi].collider->serial_), lo, hi});
+            newPairs_.push_back({PairKey(proxies_[lo].collider->serial_, proxies_[hi].collider->serial_), lo, hi, 0, 0, {}});
         });
     }
     auto byKey = [](const BroadPair& x, const BroadPair& y) { return x.key < y.key; };
@@ -397,7 +397,7 @@ void PhysicsWorld::FindCandidates() {
         bool trigger = !a.solid || !b.solid;
         if (!trigger && !(a.dynamic || b.dynamic || a.character || b.character)) continue;
         if (a.body && a.body == b.body) continue;
-        candidates_.emplace_back(pair.a, pair.b);
+        candidates_.push_back(static_cast<std::uint32_t>(kept - 1));
     }
     broadPairs_.resize(kept);
     // Released proxies are in no pair now, so they can be handed out again.
@@ -405,13 +405,28 @@ void PhysicsWorld::FindCandidates() {
     releasedProxies_.clear();
 }
 
+const Separation& PhysicsWorld::SeparationOf(BroadPair& pair) {
+    // Worked out again only when either shape's content changed since.
+    const Collider& a = *proxies_[pair.a].collider;
+    const Collider& b = *proxies_[pair.b].collider;
+    const Shape& sa = a.StepShape();
+    const Shape& sb = b.StepShape();
+    if (pair.stampA != a.stamp_ || pair.stampB != b.stamp_) {
+        pair.separation = Separate(sa, sb);
+        pair.stampA = a.stamp_;
+        pair.stampB = b.stamp_;
+    }
+    return pair.separation;
+}
+
 void PhysicsWorld::ResolvePenetrations() {
     for (int iteration = 0; iteration < kResolveIterations; ++iteration)
-        for (auto [i, j] : candidates_) {
-            Proxy& a = proxies_[i];
-            Proxy& b = proxies_[j];
+        for (std::uint32_t k : candidates_) {
+            BroadPair& pair = broadPairs_[k];
+            Proxy& a = proxies_[pair.a];
+            Proxy& b = proxies_[pair.b];
             if (!a.solid || !b.solid || !(a.dynamic || b.dynamic)) continue;
-            Separation s = Separate(a.collider->shape(), b.collider->shape());
+            const Separation s = SeparationOf(pair);
             if (s.distance >= 0.0f) continue;
             float wa = a.dynamic ? a.body->InverseMass() : 0.0f;
             float wb = b.dynamic ? b.body->InverseMass() : 0.0f;
@@ -440,10 +455,11 @@ void PhysicsWorld::ResolvePenetrations() {
 void PhysicsWorld::BuildPairs() {
     triggers_.clear();
     contacts_.clear();
-    for (auto [i, j] : candidates_) {
-        const Proxy& a = proxies_[i];
-        const Proxy& b = proxies_[j];
-        Separation s = Separate(a.collider->shape(), b.collider->shape());
+    for (std::uint32_t k : candidates_) {
+        BroadPair& pair = broadPairs_[k];
+        const Proxy& a = proxies_[pair.a];
+        const Proxy& b = proxies_[pair.b];
+        const Separation& s = SeparationOf(pair);
         PairRecord r;
         r.first = a.collider->serial_;
         r.second = b.collider->serial_;

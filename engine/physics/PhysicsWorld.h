@@ -132,10 +132,13 @@ private:
         bool dynamic = false;          // on a dynamic body
         bool character = false;        // a character controller
     };
-    // Two proxies whose fat boxes overlap; `a` has the lower serial.
+    // Two proxies whose fat boxes overlap; `a` has the lower serial. The last separation worked
+    // out for them is kept with the shape stamps it was worked out from.
     struct BroadPair {
         std::uint64_t key;
         std::uint32_t a, b;
+        std::uint32_t stampA = 0, stampB = 0;  // 0: none worked out yet
+        Separation separation;
     };
 
     Rigidbody* BodyOf(const GameObject& object) const;
@@ -148,6 +151,7 @@ private:
     void FindCandidates();
     void ResolvePenetrations();
     void BuildPairs();
+    const Separation& SeparationOf(BroadPair& pair);
     bool Accepts(const Collider& c, const QueryFilter& filter) const;
 
     World& world_;
@@ -167,7 +171,7 @@ private:
     // Scratch of a step, kept to spare allocations.
     std::vector<std::pair<const GameObject*, Rigidbody*>> bodyIndex_;
     std::vector<BroadPair> newPairs_, mergedPairs_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_;  // proxies, in pair order
+    std::vector<std::uint32_t> candidates_;  // into broadPairs_, in pair order
     std::vector<PairRecord> triggers_, contacts_;
     std::vector<Collider*> obstacles_;
     PairEvents events_;
