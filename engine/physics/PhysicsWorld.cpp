@@ -367,7 +367,7 @@ void PhysicsWorld::FindNewPairs() {
             if (&q.collider->gameObject() == &p.collider->gameObject()) return;  // never a pair
             bool first = p.collider->serial_ < q.collider->serial_;
             std::uint32_t lo = first ? index : other, hi = first ? other : index;
-            newPairs_.push_back({PairKey(proxies_[lo].collider->serial_, proxies_[hi].collider->serial_), lo, hi, 0, 0, {}});
+            newPairs_.push_back({PairKey(proxies_[lo].collider->serial_, proxies_[hi].collider->serial_), lo, hi, {}, 0});
         });
     }
     auto byKey = [](const BroadPair& x, const BroadPair& y) { return x.key < y.key; };
@@ -411,12 +411,14 @@ const Separation& PhysicsWorld::SeparationOf(BroadPair& pair) {
     const Collider& b = *proxies_[pair.b].collider;
     const Shape& sa = a.StepShape();
     const Shape& sb = b.StepShape();
-    if (pair.stampA != a.stamp_ || pair.stampB != b.stamp_) {
-        pair.separation = Separate(sa, sb);
-        pair.stampA = a.stamp_;
-        pair.stampB = b.stamp_;
-    }
-    return pair.separation;
+    for (const KnownSeparation& k : pair.known)
+        if (k.stampA == a.stamp_ && k.stampB == b.stamp_) return k.separation;
+    KnownSeparation& k = pair.known[pair.older];
+    pair.older ^= 1;
+    k.separation = Separate(sa, sb);
+    k.stampA = a.stamp_;
+    k.stampB = b.stamp_;
+    return k.separation;
 }
 
 void PhysicsWorld::ResolvePenetrations() {

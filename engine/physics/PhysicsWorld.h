@@ -132,13 +132,18 @@ private:
         bool dynamic = false;          // on a dynamic body
         bool character = false;        // a character controller
     };
-    // Two proxies whose fat boxes overlap; `a` has the lower serial. The last separation worked
-    // out for them is kept with the shape stamps it was worked out from.
+    // Separations worked out for a pair, with the shape stamps they were worked out from: two,
+    // for a body that sinks and is pushed back each step.
+    struct KnownSeparation {
+        std::uint32_t stampA = 0, stampB = 0;  // 0: none worked out yet
+        Separation separation;
+    };
+    // Two proxies whose fat boxes overlap; `a` has the lower serial.
     struct BroadPair {
         std::uint64_t key;
         std::uint32_t a, b;
-        std::uint32_t stampA = 0, stampB = 0;  // 0: none worked out yet
-        Separation separation;
+        KnownSeparation known[2];
+        std::uint8_t older = 0;  // the one to replace next
     };
 
     Rigidbody* BodyOf(const GameObject& object) const;
