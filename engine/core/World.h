@@ -160,13 +160,9 @@ public:
     template <class S>
     S& Service() {
         const std::size_t slot = ServiceSlot<S>();
-        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<S&>(*serviceSlots_[slot]);
-        auto owned = std::make_unique<S>(*this);
-        S& ref = *owned;
-        services_.emplace(std::type_index(typeid(S)), std::move(owned));
-        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
-        serviceSlots_[slot] = &ref;
-        return ref;
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) [[likely]]
+            return static_cast<S&>(*serviceSlots_[slot]);
+        return MakeService<S>(slot);
     }
     template <class S>
     S* FindService() const {
@@ -192,6 +188,17 @@ public:
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
+    // Made on first use, out of the way of the look-up.
+    template <class S>
+    [[gnu::noinline]] S& MakeService(std::size_t slot) {
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        services_.emplace(std::type_index(typeid(S)), std::move(owned));
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
+        return ref;
+    }
+
     friend class Component;
     friend class GameObject;
     friend void detail::BeginWait(RoutineWait&);
