@@ -12,7 +12,6 @@
 namespace engine {
 
 namespace {
-World* gCurrent = nullptr;
 
 bool StartsBefore(const Component* a, const Component* b);
 } // namespace
@@ -20,7 +19,7 @@ bool StartsBefore(const Component* a, const Component* b);
 // ---------------------------------------------------------------- construction
 
 World::World() : activeScene_(std::make_unique<Scene>("")), keptScene_(std::make_unique<Scene>("KeepAcrossScenes")) {
-    gCurrent = this;
+    current_ = this;
 }
 
 World::~World() {
@@ -37,11 +36,9 @@ World::~World() {
     objects_.clear();
     serviceSlots_.clear();
     services_.clear();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-World* World::Current() { return gCurrent; }
-void World::MakeCurrent() { gCurrent = this; }
 
 std::size_t World::NextServiceSlot() {
     static std::atomic<std::size_t> next{0};
@@ -596,8 +593,8 @@ void Component::StartRoutine(std::string name, Routine routine) {
     }
     World& w = world();
     // Its waits read the clocks of its own world, whichever world was current.
-    World* previous = gCurrent;
-    gCurrent = &w;
+    World* previous = World::current_;
+    World::current_ = &w;
     std::uint32_t slot = w.NewRoutine(*this, std::move(name), routine.Release());
     // Runs at once up to its first wait.
     w.routines_[slot].running = true;
@@ -608,7 +605,7 @@ void Component::StartRoutine(std::string name, Routine routine) {
     if (h.done() && h.promise().error) World::ReportRoutineFailure(entry.owner, h.promise().error);
     if (h.done() || entry.stopped) w.FreeRoutine(slot);
     else w.ScheduleRoutine(slot);
-    gCurrent = previous;
+    World::current_ = previous;
 }
 
 void Component::StopRoutine(std::string_view name) {

@@ -76,8 +76,8 @@ public:
     World& operator=(const World&) = delete;
 
     // The world whose frame is running, else the one made current last.
-    static World* Current();
-    void MakeCurrent();
+    static World* Current() { return current_; }
+    void MakeCurrent() { current_ = this; }
 
     // Objects made by code are live at once: their hooks run as components are added.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -238,6 +238,7 @@ private:
 
     static void ReportHookFailure(const Component& component, const char* hook, const char* what);
     static std::size_t NextServiceSlot();
+    static inline World* current_ = nullptr;
     template <class S>
     static std::size_t ServiceSlot() {
         static const std::size_t slot = NextServiceSlot();
