@@ -7,34 +7,18 @@
 // body against every box. Both count the same enters, or the run fails. The time shown is the
 // engine's frame; `ratio` is it over the plain loop's, measured in the same run.
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counting replacements of the global allocation functions. GCC cannot see that the two
-// pairs match and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -253,11 +237,11 @@ void BM_Workload(benchmark::State& state) {
     double plainSeconds = 0.0;
     long allocations = 0;
     for (auto _ : state) {
-        long before = gAllocations.load(std::memory_order_relaxed);
+        long before = bench::Allocations();
         auto start = Clock::now();
         engineSide.Frame();
         auto middle = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::Allocations() - before;
         plain.Frame();
         auto end = Clock::now();
         benchmark::DoNotOptimize(plain.moverRotation.data());
