@@ -641,6 +641,13 @@ std::uint32_t World::NewRoutine(Component& owner, std::string name, Routine::Han
         slot = freeRoutines_.back();
         freeRoutines_.pop_back();
     }
+    // The queues hold each routine once (the heaps also some stopped ones, until swept), so
+    // sized here, as routines start, they never grow in a steady frame.
+    std::size_t slots = routines_.size();
+    if (polledRoutines_.capacity() < slots) polledRoutines_.reserve(2 * slots);
+    if (dueRoutines_.capacity() < slots) dueRoutines_.reserve(2 * slots);
+    for (auto* heap : {&scaledTimers_, &realTimers_})
+        if (heap->capacity() < 2 * slots + 128) heap->reserve(4 * slots + 128);
     RoutineEntry& e = routines_[slot];
     e.owner = &owner;
     e.name = std::move(name);
