@@ -1,6 +1,7 @@
 // One physics step of a settled scene: 300 dynamic bodies resting on a floor and 100 trigger
 // volumes among them. Also counts the heap allocations of a step (a steady step should make none).
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -8,25 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counting replacements of the global allocation functions. GCC cannot see that the two
-// pairs match and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,9 +55,9 @@ void PhysicsStep300Bodies100Triggers(benchmark::State& state) {
     world.StepFrames(120);  // settle, and let every vector reach its size
     long allocations = 0;
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = bench::Allocations();
         world.Step(engine::TicksPerFrame(60));  // one frame: exactly one fixed step
-        allocations += gAllocations.load() - before;
+        allocations += bench::Allocations() - before;
     }
     state.counters["allocations/step"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

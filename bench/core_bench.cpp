@@ -1,34 +1,16 @@
 // Frame dispatch of the component world against a plain virtual-call loop over the same
 // components, heap allocations in a steady frame, and loading a 500-object scene file.
 
+#include "bench/AllocationCounter.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-// The counting operator new below is malloc-backed, so free is the matching release; GCC
-// cannot see that through the replaced global operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -90,14 +72,14 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         t.InvokeRepeating("beat", 0.1f, 0.1f, [&t] { ++t.beats; });
     }
     world.StepFrames(12);  // past the first beat, so reused buffers have their size
-    long before = gAllocations.load();
+    long before = bench::Allocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         world.Step(engine::TicksPerFrame(60));
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_SteadyFrameAllocations);
 

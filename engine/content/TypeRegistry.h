@@ -165,6 +165,7 @@ TypeBuilder<T> RegisterComponent(std::string dottedName, int priority = 0) {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     ComponentTypes::Declare(info.type, dottedName, priority);
+    ComponentTypes::DeclareHooks(info.type, OverriddenHooks<T>());
     return TypeBuilder<T>(TypeRegistry::Get().Add(std::move(info)));
 }
 

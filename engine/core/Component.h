@@ -16,6 +16,22 @@ class Transform;
 class World;
 struct Contact;
 
+// Hooks the world calls only on component types that override them (see OverriddenHooks).
+enum class Hook : std::uint8_t {
+    Update,
+    LateUpdate,
+    FixedUpdate,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    ContactBegin,
+    ContactEnd,
+};
+using HookSet = std::uint32_t;
+inline constexpr int kHookCount = 8;
+inline constexpr HookSet kAllHooks = (HookSet{1} << kHookCount) - 1;
+constexpr HookSet HookBit(Hook hook) { return HookSet{1} << static_cast<int>(hook); }
+
 // Base of every component. The world calls the hooks at the moments the engine contract
 // gives; each call is guarded, so an exception is logged with the type and hook and the
 // frame goes on. Components are owned by their object; keep Ref<T> handles, not pointers.
@@ -34,6 +50,8 @@ public:
     bool isActiveAndEnabled() const { return liveEnabled_ && !destroyed_; }
     bool IsDestroyed() const { return destroyed_; }
     int executionPriority() const { return priority_; }
+    // False when the type leaves this hook as it is here, so calling it would do nothing.
+    bool Overrides(Hook hook) const { return (hooks_ & HookBit(hook)) != 0; }
     std::uint64_t wakeSequence() const { return wakeSequence_; }
 
     // Timed routines, owned by this component. They end when it is disabled, its object
@@ -75,6 +93,8 @@ private:
     GameObject* object_ = nullptr;
     std::uint64_t wakeSequence_ = 0;
     int priority_ = 0;
+    HookSet hooks_ = kAllHooks;  // settled when it wakes
+    std::uint32_t routineCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool liveEnabled_ = false;  // the last enabled state the hooks were told

@@ -56,6 +56,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         world_->RemoveRoot(*this);
     }
     parent_ = newParent;
+    ++world_->hierarchyVersion_;
     if (newParent) {
         newParent->children_.push_back(this);
         scene_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        static const bool declared = (ComponentTypes::DeclareHooks(typeid(T), OverriddenHooks<T>()), true);
+        (void)declared;
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));

@@ -20,6 +20,19 @@ Sinks& GetSinks() {
     return sinks;
 }
 
+// Lines a sink writes while this thread hands a line out. The lock is held then, so they
+// wait here and go out right after that line.
+struct Reentry {
+    int depth = 0;            // 1 while a line goes out, 2 while a queued one does
+    std::vector<std::pair<LogLevel, std::string>> queued;
+};
+thread_local Reentry tReentry;
+
+void Deliver(Sinks& s, LogLevel level, std::string_view text) {
+    if (s.console) std::fprintf(stderr, "[%s] %.*s\n", ToString(level).data(), static_cast<int>(text.size()), text.data());
+    for (auto& [token, sink] : s.sinks) sink(level, text);
+}
+
 } // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -32,10 +45,25 @@ std::string_view ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    Reentry& r = tReentry;
+    if (r.depth == 1) {
+        r.queued.emplace_back(level, std::string(text));
+        return;
+    }
+    if (r.depth > 1) return;  // written about a line a sink wrote: dropped, or a sink that logs every line would never end
     Sinks& s = GetSinks();
     std::lock_guard lock(s.mutex);
-    if (s.console) std::fprintf(stderr, "[%s] %.*s\n", ToString(level).data(), static_cast<int>(text.size()), text.data());
-    for (auto& [token, sink] : s.sinks) sink(level, text);
+    struct Reset {
+        Reentry& r;
+        ~Reset() {  // also when a sink throws
+            r.queued.clear();
+            r.depth = 0;
+        }
+    } reset{r};
+    r.depth = 1;
+    Deliver(s, level, text);
+    r.depth = 2;
+    for (auto& [queuedLevel, queuedText] : r.queued) Deliver(s, queuedLevel, queuedText);
 }
 
 int Log::AddSink(Sink sink) {

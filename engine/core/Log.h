@@ -14,6 +14,8 @@ std::string_view ToString(LogLevel level);
 
 // The engine's log. Thread-safe: SDK simulations may write from worker threads.
 // Lines go to every installed sink; the default sink writes to standard error.
+// A sink may itself log: its line goes out to every sink right after the line it was handed,
+// and what a sink logs about such a line is dropped. A sink may not add or remove sinks.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

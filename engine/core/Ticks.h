@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -19,11 +20,23 @@ inline Ticks TicksFromSeconds(double seconds) {
 // 0.2000000030 s, so a float duration of whole frames ends on its frame and not one later.
 inline Ticks TicksFromFloatSeconds(float seconds) {
     if (!std::isfinite(seconds)) return 0;
+    // Going through text is dear, and the same few durations come back again and again.
+    struct Known {
+        std::uint32_t bits = 0;
+        Ticks ticks = 0;
+        bool set = false;
+    };
+    thread_local Known known[64];
+    std::uint32_t bits;
+    std::memcpy(&bits, &seconds, sizeof bits);
+    Known& slot = known[(bits ^ (bits >> 11) ^ (bits >> 22)) & 63u];
+    if (slot.set && slot.bits == bits) return slot.ticks;
     char text[32];
     double value = seconds;
     auto written = std::to_chars(text, text + sizeof text, seconds);
     if (written.ec == std::errc()) std::from_chars(text, written.ptr, value);
-    return TicksFromSeconds(value);
+    slot = {bits, TicksFromSeconds(value), true};
+    return slot.ticks;
 }
 // Float seconds carry a rounding error of well under a millionth, so a wait counts as over
 // that much early: 1/60 s written as a float still ends on its frame.

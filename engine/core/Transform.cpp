@@ -27,6 +27,11 @@ glm::vec3 Transform::Divisor(glm::vec3 scale) {
 
 glm::quat Transform::FromEuler(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
+    // A turn about one axis is that axis's rotation alone: the other two would be identities,
+    // which change nothing in the product.
+    if (r.x == 0.0f && r.z == 0.0f) return glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    if (r.y == 0.0f && r.z == 0.0f) return glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    if (r.x == 0.0f && r.y == 0.0f) return glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     glm::quat yaw = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
     glm::quat pitch = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
     glm::quat roll = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
@@ -54,11 +59,18 @@ glm::vec3 Transform::ToEuler(glm::quat q) {
 
 float Transform::Yaw(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    if (!(cached_ & kLocalEuler)) {
+        localEuler_ = ToEuler(localRotation_);
+        cached_ |= kLocalEuler;
+    }
+    return localEuler_;
+}
 
 void Transform::MarkDirty() {
     ++version_;
     dirty_ = true;
+    cached_ &= kLocalEuler;  // what is read of the world pose goes; the local angles stay
     for (GameObject* child : gameObject().children()) child->transform().MarkDirty();
 }
 
@@ -68,6 +80,7 @@ void Transform::SetLocalPosition(glm::vec3 p) {
 }
 void Transform::SetLocalRotation(glm::quat r) {
     localRotation_ = glm::normalize(r);
+    cached_ &= ~kLocalEuler;
     MarkDirty();
 }
 void Transform::SetLocalScale(glm::vec3 s) {
@@ -78,8 +91,12 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEu
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // Translation * rotation * scale, written out: the rotation's columns scaled, then the
+        // position; the full products would only add zeros.
+        glm::mat3 rotation = glm::mat3_cast(localRotation_);
+        glm::mat4 local(1.0f);
+        for (int i = 0; i < 3; ++i) local[i] = glm::vec4(rotation[i] * localScale_[i], 0.0f);
+        local[3] = glm::vec4(localPosition_, 1.0f);
         if (Transform* p = parent()) {
             world_ = p->localToWorldMatrix() * local;
             worldRotation_ = p->rotation() * localRotation_;
@@ -92,14 +109,34 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+// A root's world pose is its local one; only what hangs below a parent needs the matrices.
+glm::vec3 Transform::position() const {
+    if (!gameObject().parent()) return localPosition_;
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 glm::quat Transform::rotation() const {
+    if (!gameObject().parent()) return localRotation_;
     localToWorldMatrix();
     return worldRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    if (!gameObject().parent()) return localEulerAngles();
+    if (!(cached_ & kWorldEuler)) {
+        worldEuler_ = ToEuler(rotation());
+        cached_ |= kWorldEuler;
+    }
+    return worldEuler_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (!(cached_ & kInverse)) {
+        inverse_ = glm::inverse(localToWorldMatrix());
+        cached_ |= kInverse;
+    }
+    return inverse_;
+}
 
 glm::vec3 Transform::lossyScale() const {
     const glm::mat4& m = localToWorldMatrix();
@@ -109,7 +146,7 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::SetPosition(glm::vec3 p) {
     Transform* parentTransform = parent();
     if (!parentTransform) return SetLocalPosition(p);
-    glm::vec3 local(glm::inverse(parentTransform->localToWorldMatrix()) * glm::vec4(p, 1.0f));
+    glm::vec3 local(parentTransform->worldToLocalMatrix() * glm::vec4(p, 1.0f));
     if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z)) // a parent scaled to nothing
         local = glm::inverse(parentTransform->rotation()) * (p - parentTransform->position()) /
                 Divisor(parentTransform->lossyScale());

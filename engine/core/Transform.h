@@ -40,7 +40,7 @@ public:
     void LookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
 
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
     glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1)); }
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
@@ -64,13 +64,20 @@ private:
     // A scale to divide by, with axes scaled to nothing counted as 1.
     static glm::vec3 Divisor(glm::vec3 scale);
 
+    // What a move touches comes first, to share as few cache lines as it can.
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 world_{1.0f};
-    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool dirty_ = true;
     std::uint64_t version_ = 0;
+    mutable bool dirty_ = true;
+    mutable std::uint8_t cached_ = 0;
+    glm::vec3 localScale_{1.0f};
+    // Read far more often than written, so kept until the pose changes.
+    enum : std::uint8_t { kLocalEuler = 1, kWorldEuler = 2, kInverse = 4 };
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::vec3 localEuler_{0.0f};
+    mutable glm::vec3 worldEuler_{0.0f};
 };
 
 } // namespace engine

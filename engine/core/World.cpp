@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace engine {
 
 namespace {
-World* gCurrent = nullptr;
 
 bool StartsBefore(const Component* a, const Component* b);
 } // namespace
@@ -17,7 +19,7 @@ bool StartsBefore(const Component* a, const Component* b);
 // ---------------------------------------------------------------- construction
 
 World::World() : activeScene_(std::make_unique<Scene>("")), keptScene_(std::make_unique<Scene>("KeepAcrossScenes")) {
-    gCurrent = this;
+    current_ = this;
 }
 
 World::~World() {
@@ -25,16 +27,35 @@ World::~World() {
     for (auto& r : routines_)
         if (r.root) r.root.destroy();
     routines_.clear();
+    polledRoutines_.clear();
+    scaledTimers_.clear();
+    realTimers_.clear();
     invokes_.clear();
-    updateList_.clear();
+    for (auto& list : frameLists_) list.clear();
     pendingStarts_.clear();
     objects_.clear();
+    serviceSlots_.clear();
     services_.clear();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-World* World::Current() { return gCurrent; }
-void World::MakeCurrent() { gCurrent = this; }
+
+std::size_t World::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void World::ReportRoutineFailure(const Component* owner, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        if (owner) ReportHookFailure(*owner, "routine", e.what());
+        else Log::Error(std::string("a routine failed after its owner stopped it: ") + e.what());
+    } catch (...) {
+        if (owner) ReportHookFailure(*owner, "routine", "unknown exception");
+        else Log::Error("a routine failed after its owner stopped it: unknown exception");
+    }
+}
 
 void World::ReportHookFailure(const Component& component, const char* hook, const char* what) {
     Log::Error(ComponentTypes::NameOf(component) + "." + hook + " failed on \"" + component.gameObject().name() +
@@ -147,7 +168,9 @@ void World::Wake(Component& c) {
     if (c.created_ || c.destroyed_ || &c == c.object_->transform_) return;
     c.created_ = true;
     c.wakeSequence_ = ++wakeSequence_;
-    c.priority_ = ComponentTypes::PriorityOf(std::type_index(typeid(c)));
+    ComponentTypes::Traits traits = ComponentTypes::TraitsOf(std::type_index(typeid(c)));
+    c.priority_ = traits.priority;
+    c.hooks_ = traits.hooks;
     Guard(c, "OnCreate", [&] { c.OnCreate(); });
 }
 
@@ -331,7 +354,7 @@ void World::ProcessDestroys() {
 }
 
 void World::Compact() {
-    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
+    for (auto& list : frameLists_) std::erase_if(list, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
 }
 
@@ -392,21 +415,39 @@ int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void World::RemovePhaseHook(int token) {
-    std::erase_if(phaseHooks_, [token](const PhaseHook& h) { return h.token == token; });
+    if (runningPhases_ == 0) {
+        std::erase_if(phaseHooks_, [token](const PhaseHook& h) { return h.token == token; });
+        return;
+    }
+    // A phase is walking the list: blank the entry, so the walk neither skips nor repeats one,
+    // and sweep it out once the walk is over.
+    for (PhaseHook& h : phaseHooks_)
+        if (h.token == token) {
+            h.token = 0;
+            h.hook.reset();
+            phaseHooksRemoved_ = true;
+        }
 }
 
 void World::RunPhase(FramePhase phase) {
     // A hook may add or remove hooks (a service made on first use adds its own), which moves
-    // the list: hold the running one.
+    // the list: hold the running one. Hooks added meanwhile run in this walk too.
+    ++runningPhases_;
     for (std::size_t i = 0; i < phaseHooks_.size(); ++i)
-        if (phaseHooks_[i].phase == phase) {
+        if (phaseHooks_[i].phase == phase && phaseHooks_[i].hook) {
             std::shared_ptr<std::function<void()>> hook = phaseHooks_[i].hook;
             try {
                 (*hook)();
             } catch (const std::exception& e) {
                 Log::Error(std::string("engine phase hook failed: ") + e.what());
+            } catch (...) {
+                Log::Error("engine phase hook failed: unknown exception");
             }
         }
+    if (--runningPhases_ == 0 && phaseHooksRemoved_) {
+        phaseHooksRemoved_ = false;
+        std::erase_if(phaseHooks_, [](const PhaseHook& h) { return !h.hook; });
+    }
 }
 
 namespace {
@@ -421,22 +462,34 @@ void World::RunStarts() {
     std::vector<Component*> batch;
     batch.swap(pendingStarts_);
     std::stable_sort(batch.begin(), batch.end(), StartsBefore);
+    for (auto& joining : joining_) joining.clear();
     for (Component* c : batch) {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) continue; // starts when enabled again
         c->started_ = true;
-        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), c, StartsBefore);
-        updateList_.insert(at, c);
+        for (std::size_t list = 0; list < kFrameLists; ++list)
+            if (c->hooks_ & HookBit(kFrameListHooks[list])) joining_[list].push_back(c);
         Guard(*c, "OnStart", [&] { c->OnStart(); });
+    }
+    // The batch is in start order, so each list takes it in one merge.
+    for (std::size_t list = 0; list < kFrameLists; ++list) {
+        if (joining_[list].empty()) continue;
+        std::vector<Component*>& into = frameLists_[list];
+        merged_.clear();
+        merged_.reserve(into.size() + joining_[list].size());
+        std::merge(into.begin(), into.end(), joining_[list].begin(), joining_[list].end(), std::back_inserter(merged_),
+                   StartsBefore);
+        into.swap(merged_);
     }
 }
 
 template <class F>
-void World::DispatchUpdate(const char* hook, F&& call) {
-    // New components join the list only in the start phase, so indices stay put here.
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
+void World::DispatchUpdate(Hook which, const char* hook, F&& call) {
+    // New components join the lists only in the start phase, so indices stay put here.
+    const std::vector<Component*>& list = frameLists_[static_cast<std::size_t>(which)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c->liveEnabled_ || c->destroyed_) continue;
         try {
             call(*c);
@@ -479,20 +532,20 @@ void World::Step(Ticks realStep) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunPhase(FramePhase::BeforeFixedStep);
-        DispatchUpdate("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+        DispatchUpdate(Hook::FixedUpdate, "OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
         RunPhase(FramePhase::AfterFixedStep);
         time_.inFixedStep = false;
         ++steps;
     }
     if (steps == kMaxFixedSteps) time_.fixedAccumulator %= time_.fixedDeltaTime; // drop what cannot catch up
 
-    DispatchUpdate("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    DispatchUpdate(Hook::Update, "OnUpdate", [](Component& c) { c.OnUpdate(); });
     RunPhase(FramePhase::AfterUpdate);
     RunRoutines();
     RunInvokes();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animators);
-    DispatchUpdate("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    DispatchUpdate(Hook::LateUpdate, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
 
     ProcessDestroys();
     ApplySceneChange();
@@ -539,61 +592,103 @@ void Component::StartRoutine(std::string name, Routine routine) {
         return;
     }
     World& w = world();
-    w.routines_.push_back({this, std::move(name), routine.Release()});
-    std::size_t index = w.routines_.size() - 1;
+    // Its waits read the clocks of its own world, whichever world was current.
+    World* previous = World::current_;
+    World::current_ = &w;
+    std::uint32_t slot = w.NewRoutine(*this, std::move(name), routine.Release());
     // Runs at once up to its first wait.
-    w.routines_[index].running = true;
-    Routine::Handle h = w.routines_[index].root;
+    w.routines_[slot].running = true;
+    Routine::Handle h = w.routines_[slot].root;
     h.resume();
-    auto& entry = w.routines_[index];
+    World::RoutineEntry& entry = w.routines_[slot];  // the slots may have grown meanwhile
     entry.running = false;
-    if (h.done() || entry.stopped) {
-        if (h.done() && h.promise().error) {
-            try {
-                std::rethrow_exception(h.promise().error);
-            } catch (const std::exception& e) {
-                World::ReportHookFailure(*this, "routine", e.what());
-            } catch (...) {
-                World::ReportHookFailure(*this, "routine", "unknown exception");
-            }
-        }
-        h.destroy();
-        entry.root = {};
-        entry.stopped = true;
-    }
+    if (h.done() && h.promise().error) World::ReportRoutineFailure(entry.owner, h.promise().error);
+    if (h.done() || entry.stopped) w.FreeRoutine(slot);
+    else w.ScheduleRoutine(slot);
+    World::current_ = previous;
 }
 
 void Component::StopRoutine(std::string_view name) {
-    for (auto& r : world().routines_)
-        if (r.owner == this && !r.stopped && r.name == name) {
-            r.stopped = true;
-            if (!r.running && r.root) {
-                r.root.destroy();
-                r.root = {};
-            }
-        }
+    if (routineCount_ == 0) return;
+    World& w = world();
+    for (std::uint32_t slot = 0; slot < w.routines_.size(); ++slot) {
+        const World::RoutineEntry& r = w.routines_[slot];
+        if (r.owner == this && !r.stopped && r.name == name) w.StopRoutineAt(slot);
+    }
 }
 
 void Component::StopAllRoutines() { world().DropRoutinesOf(*this); }
 
 bool Component::IsRunning(std::string_view name) const {
+    if (routineCount_ == 0) return false;
     for (auto& r : world().routines_)
         if (r.owner == this && !r.stopped && r.name == name) return true;
     return false;
 }
 
 void World::DropRoutinesOf(Component& c) {
-    for (auto& r : routines_)
-        if (r.owner == &c && !r.stopped) {
-            r.stopped = true;
-            if (!r.running && r.root) {
-                r.root.destroy();
-                r.root = {};
-            }
-        }
+    if (c.routineCount_ == 0) return;
+    for (std::uint32_t slot = 0; slot < routines_.size(); ++slot)
+        if (routines_[slot].owner == &c && !routines_[slot].stopped) StopRoutineAt(slot);
+}
+
+std::uint32_t World::NewRoutine(Component& owner, std::string name, Routine::Handle root) {
+    std::uint32_t slot;
+    if (freeRoutines_.empty()) {
+        slot = static_cast<std::uint32_t>(routines_.size());
+        routines_.emplace_back();
+    } else {
+        slot = freeRoutines_.back();
+        freeRoutines_.pop_back();
+    }
+    // The queues hold each routine once (the heaps also some stopped ones, until swept), so
+    // sized here, as routines start, they never grow in a steady frame.
+    std::size_t slots = routines_.size();
+    if (polledRoutines_.capacity() < slots) polledRoutines_.reserve(2 * slots);
+    if (dueRoutines_.capacity() < slots) dueRoutines_.reserve(2 * slots);
+    for (auto* heap : {&scaledTimers_, &realTimers_})
+        if (heap->capacity() < 2 * slots + 128) heap->reserve(4 * slots + 128);
+    RoutineEntry& e = routines_[slot];
+    e.owner = &owner;
+    e.name = std::move(name);
+    e.root = root;
+    e.sequence = ++routineSequence_;
+    e.running = false;
+    e.stopped = false;
+    e.timed = false;
+    ++owner.routineCount_;
+    return slot;
+}
+
+void World::StopRoutineAt(std::uint32_t slot) {
+    RoutineEntry& e = routines_[slot];
+    e.stopped = true;
+    if (!e.running) {
+        FreeRoutine(slot);
+        return;
+    }
+    // A running routine is freed by whoever resumed it, once it is back; its owner may be
+    // gone by then.
+    --e.owner->routineCount_;
+    e.owner = nullptr;
+}
+
+void World::FreeRoutine(std::uint32_t slot) {
+    RoutineEntry& e = routines_[slot];
+    if (e.root) e.root.destroy();
+    if (e.timed) ++staleTimers_;
+    if (e.owner) --e.owner->routineCount_;
+    e = RoutineEntry{};
+    freeRoutines_.push_back(slot);
 }
 
 namespace {
+Routine::Handle Innermost(Routine::Handle root) {
+    Routine::Handle h = root;
+    while (h.promise().child && !h.promise().child.done()) h = h.promise().child;
+    return h;
+}
+
 bool WaitOver(const RoutineWait& w, const TimeState& t) {
     if (t.frameCount <= w.startFrame) return false;
     switch (w.kind) {
@@ -604,15 +699,87 @@ bool WaitOver(const RoutineWait& w, const TimeState& t) {
     }
     return true;
 }
+
+// Heap order: the earliest due first, then the earliest started.
+struct DueLater {
+    template <class T>
+    bool operator()(const T& a, const T& b) const {
+        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+};
+
+Ticks SaturatingAdd(Ticks a, Ticks b) {
+    Ticks sum;
+    return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? std::numeric_limits<Ticks>::max() : std::numeric_limits<Ticks>::min())
+                                              : sum;
+}
 } // namespace
 
+void World::ScheduleRoutine(std::uint32_t slot) {
+    RoutineEntry& e = routines_[slot];
+    const RoutineWait& w = Innermost(e.root).promise().wait;
+    Ticks wait = WithFloatSlack(w.duration);
+    bool timed = (w.kind == RoutineWait::Kind::ScaledTime || w.kind == RoutineWait::Kind::RealTime) && wait > 0;
+    e.timed = timed;
+    if (!timed) {
+        polledRoutines_.push_back({e.sequence, slot});
+        return;
+    }
+    // Its wait cannot be over before start + wait on its clock; it is tested again once due.
+    auto& heap = w.kind == RoutineWait::Kind::ScaledTime ? scaledTimers_ : realTimers_;
+    heap.push_back({SaturatingAdd(w.start, wait), e.sequence, slot});
+    std::push_heap(heap.begin(), heap.end(), DueLater{});
+}
+
+void World::TakeDueTimers(std::vector<RoutineTimer>& heap, Ticks now) {
+    while (!heap.empty() && heap.front().due <= now) {
+        std::pop_heap(heap.begin(), heap.end(), DueLater{});
+        RoutineTimer timer = heap.back();
+        heap.pop_back();
+        RoutineEntry& e = routines_[timer.slot];
+        if (e.sequence != timer.sequence) {
+            --staleTimers_;
+            continue;
+        }
+        e.timed = false;
+        dueRoutines_.push_back({timer.sequence, timer.slot});
+    }
+}
+
+void World::SweepStaleTimers() {
+    // Routines stopped while asleep leave their timers behind; once they are the greater part,
+    // sweep them out so a long-lived queue of start-and-stop does not grow.
+    std::size_t queued = scaledTimers_.size() + realTimers_.size();
+    if (staleTimers_ < 64 || static_cast<std::size_t>(staleTimers_) * 2 < queued) return;
+    for (auto* heap : {&scaledTimers_, &realTimers_}) {
+        std::erase_if(*heap, [this](const RoutineTimer& t) { return routines_[t.slot].sequence != t.sequence; });
+        std::make_heap(heap->begin(), heap->end(), DueLater{});
+    }
+    staleTimers_ = 0;
+}
+
 void World::RunRoutines() {
-    std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped || !routines_[i].root || routines_[i].owner->destroyed_) continue;
-        Routine::Handle innermost = routines_[i].root;
-        while (innermost.promise().child && !innermost.promise().child.done()) innermost = innermost.promise().child;
-        Component* owner = routines_[i].owner;
+    // What may be due this frame: every polled routine, and the timers whose tick has come.
+    // Routines queued from here on (started, or waiting again) wait for a later frame.
+    dueRoutines_.clear();
+    dueRoutines_.swap(polledRoutines_);
+    TakeDueTimers(scaledTimers_, time_.time);
+    TakeDueTimers(realTimers_, time_.unscaledTime);
+    SweepStaleTimers();
+    auto byStart = [](const RoutineRef& a, const RoutineRef& b) { return a.sequence < b.sequence; };
+    if (!std::is_sorted(dueRoutines_.begin(), dueRoutines_.end(), byStart))
+        std::sort(dueRoutines_.begin(), dueRoutines_.end(), byStart);
+
+    for (std::size_t k = 0; k < dueRoutines_.size(); ++k) {
+        const RoutineRef ref = dueRoutines_[k];
+        RoutineEntry* entry = &routines_[ref.slot];
+        if (entry->sequence != ref.sequence || entry->stopped) continue;  // stopped earlier this frame
+        Component* owner = entry->owner;
+        if (owner->destroyed_) {  // goes at the end of the frame
+            polledRoutines_.push_back(ref);
+            continue;
+        }
+        Routine::Handle innermost = Innermost(entry->root);
         bool over = false;
         try {
             over = WaitOver(innermost.promise().wait, time_);
@@ -620,30 +787,22 @@ void World::RunRoutines() {
             ReportHookFailure(*owner, "routine wait", e.what());
             over = true;
         }
-        if (!over) continue;
-        routines_[i].running = true;
-        Routine::Handle root = routines_[i].root;
+        if (!over) {
+            ScheduleRoutine(ref.slot);
+            continue;
+        }
+        entry->running = true;
+        Routine::Handle root = entry->root;
         innermost.resume();
-        RoutineEntry& entry = routines_[i]; // the vector may have grown while the routine ran
-        entry.running = false;
+        entry = &routines_[ref.slot];  // the slots may have grown while the routine ran
+        entry->running = false;
         if (root.done()) {
-            if (root.promise().error) {
-                try {
-                    std::rethrow_exception(root.promise().error);
-                } catch (const std::exception& e) {
-                    ReportHookFailure(*owner, "routine", e.what());
-                } catch (...) {
-                    ReportHookFailure(*owner, "routine", "unknown exception");
-                }
-            }
-            entry.stopped = true;
+            if (root.promise().error) ReportRoutineFailure(entry->owner, root.promise().error);
+            entry->stopped = true;
         }
-        if (entry.stopped) {
-            root.destroy();
-            entry.root = {};
-        }
+        if (entry->stopped) FreeRoutine(ref.slot);
+        else ScheduleRoutine(ref.slot);
     }
-    std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped && !r.running; });
 }
 
 // ---------------------------------------------------------------- delayed calls

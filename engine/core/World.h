@@ -76,8 +76,8 @@ public:
     World& operator=(const World&) = delete;
 
     // The world whose frame is running, else the one made current last.
-    static World* Current();
-    void MakeCurrent();
+    static World* Current() { return current_; }
+    void MakeCurrent() { current_ = this; }
 
     // Objects made by code are live at once: their hooks run as components are added.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -156,19 +156,18 @@ public:
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int token);
 
+    // Looked up by a slot each service type takes on first use, so a look-up is an index.
     template <class S>
     S& Service() {
-        auto it = services_.find(std::type_index(typeid(S)));
-        if (it != services_.end()) return static_cast<S&>(*it->second);
-        auto owned = std::make_unique<S>(*this);
-        S& ref = *owned;
-        services_.emplace(std::type_index(typeid(S)), std::move(owned));
-        return ref;
+        const std::size_t slot = ServiceSlot<S>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) [[likely]]
+            return static_cast<S&>(*serviceSlots_[slot]);
+        return MakeService<S>(slot);
     }
     template <class S>
     S* FindService() const {
-        auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const std::size_t slot = ServiceSlot<S>();
+        return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
 
     // Runs a hook guarded: an exception is logged with the component's type and the hook's
@@ -185,18 +184,43 @@ public:
     }
 
     std::size_t objectCount() const { return objects_.size(); }
+    // Bumped whenever an object changes parent, for subsystems that keep what hangs below what.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
+    // Made on first use, out of the way of the look-up.
+    template <class S>
+    [[gnu::noinline]] S& MakeService(std::size_t slot) {
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        services_.emplace(std::type_index(typeid(S)), std::move(owned));
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
+        return ref;
+    }
+
     friend class Component;
     friend class GameObject;
     friend void detail::BeginWait(RoutineWait&);
 
+    // A routine's slot. Slots are reused, so whatever refers to one also holds its sequence.
     struct RoutineEntry {
-        Component* owner;
+        Component* owner = nullptr;
         std::string name;
         Routine::Handle root;
+        std::uint64_t sequence = 0;  // start order; 0 while the slot is free
         bool running = false;
-        bool stopped = false;
+        bool stopped = true;
+        bool timed = false;          // waits in a timer queue
+    };
+    struct RoutineRef {
+        std::uint64_t sequence;
+        std::uint32_t slot;
+    };
+    struct RoutineTimer {
+        Ticks due;  // the first tick of its clock at which its wait can be over
+        std::uint64_t sequence;
+        std::uint32_t slot;
     };
     struct InvokeEntry {
         Component* owner;
@@ -213,6 +237,14 @@ private:
     };
 
     static void ReportHookFailure(const Component& component, const char* hook, const char* what);
+    static std::size_t NextServiceSlot();
+    static inline World* current_ = nullptr;
+    template <class S>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
+    static void ReportRoutineFailure(const Component* owner, const std::exception_ptr& error);
 
     GameObject& NewObject(std::string name, GameObject* parent, Scene* scene, bool live);
     void AddRoot(Scene& scene, GameObject& object);
@@ -234,31 +266,58 @@ private:
     void RunRoutines();
     void RunInvokes();
     void DropRoutinesOf(Component& c);
+    std::uint32_t NewRoutine(Component& owner, std::string name, Routine::Handle root);
+    void ScheduleRoutine(std::uint32_t slot);
+    void StopRoutineAt(std::uint32_t slot);
+    void FreeRoutine(std::uint32_t slot);
+    void TakeDueTimers(std::vector<RoutineTimer>& heap, Ticks now);
+    void SweepStaleTimers();
     void DropInvokesOf(Component& c);
     void Compact();
     template <class F>
-    void DispatchUpdate(const char* hook, F&& call);
+    void DispatchUpdate(Hook which, const char* hook, F&& call);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;
     Scene* unloading_ = nullptr;             // the old scene while a scene change tears it down
-    std::vector<Component*> updateList_;     // started components, by (priority, wake sequence)
+    // Started components whose type overrides the list's hook, by (priority, wake sequence);
+    // indexed by the Hook value, which the first three are.
+    static constexpr std::size_t kFrameLists = 3;
+    static constexpr Hook kFrameListHooks[kFrameLists] = {Hook::Update, Hook::LateUpdate, Hook::FixedUpdate};
+    static_assert(static_cast<int>(Hook::Update) == 0 && static_cast<int>(Hook::LateUpdate) == 1 &&
+                  static_cast<int>(Hook::FixedUpdate) == 2);
+    std::vector<Component*> frameLists_[kFrameLists];
+    std::vector<Component*> joining_[kFrameLists];  // scratch of the start phase
+    std::vector<Component*> merged_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Routines. Those waiting a frame or on a predicate are looked at every frame; those
+    // waiting for time sleep in a timer queue of their clock (min-heaps by due tick, then
+    // sequence) and are looked at only once due. Each frame's due ones resume in start order.
     std::vector<RoutineEntry> routines_;
+    std::vector<std::uint32_t> freeRoutines_;
+    std::vector<RoutineRef> polledRoutines_;
+    std::vector<RoutineTimer> scaledTimers_, realTimers_;
+    std::vector<RoutineRef> dueRoutines_;   // scratch of a frame
+    std::ptrdiff_t staleTimers_ = 0;        // timers of routines stopped since they were queued
+    std::uint64_t routineSequence_ = 0;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::pair<Ticks, std::size_t>> dueInvokes_;  // reused each frame
     std::vector<PhaseHook> phaseHooks_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::vector<WorldService*> serviceSlots_;  // by ServiceSlot<S>(); null where none was made
     MainThreadQueue queue_;
     TimeState time_;
     SceneLoader sceneLoader_;
     std::string pendingScene_;
     std::string lastSceneError_;
     std::uint64_t wakeSequence_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     int nextHookToken_ = 1;
+    int runningPhases_ = 0;           // phases walking the hook list (a hook may load a scene, which runs one)
+    bool phaseHooksRemoved_ = false;  // hooks removed during a walk, still to be swept out
     bool hasPendingScene_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
@@ -38,15 +39,45 @@ int Collider::layer() const { return gameObject().layer(); }
 const std::string& Collider::tag() const { return gameObject().tag(); }
 bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
+namespace {
+template <class T>
+bool SameBits(const T& x, const T& y) {
+    return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+bool SameShape(const Shape& x, const Shape& y) {
+    return x.kind == y.kind && SameBits(x.a, y.a) && SameBits(x.b, y.b) && SameBits(x.radius, y.radius) &&
+           SameBits(x.axes, y.axes) && SameBits(x.halfExtents, y.halfExtents) && SameBits(x.bounds.min, y.bounds.min) &&
+           SameBits(x.bounds.max, y.bounds.max);
+}
+} // namespace
+
+void Collider::Rebuild(const ShapeParams& params) const {
+    Shape next = Build(params, transform());
+    builtFrom_ = params;
+    builtVersion_ = transform().version();
+    if (built_ && SameShape(next, shape_)) return;
+    if (built_ && previousStamp_ != 0 && SameShape(next, previousShape_)) {
+        std::swap(shape_, previousShape_);
+        std::swap(stamp_, previousStamp_);
+        return;
+    }
+    if (built_) {
+        previousShape_ = shape_;
+        previousStamp_ = stamp_;
+    }
+    shape_ = next;
+    stamp_ = ++lastStamp_;
+    built_ = true;
+}
+
 const Shape& Collider::shape() const {
     ShapeParams params = Describe();
-    std::uint64_t version = transform().version();
-    if (!built_ || version != builtVersion_ || !(params == builtFrom_)) {
-        shape_ = Build(params, transform());
-        builtFrom_ = params;
-        builtVersion_ = version;
-        built_ = true;
-    }
+    if (!built_ || transform().version() != builtVersion_ || !(params == builtFrom_)) Rebuild(params);
+    return shape_;
+}
+
+const Shape& Collider::StepShape() const {
+    if (!built_ || transform().version() != builtVersion_) Rebuild(built_ ? builtFrom_ : Describe());
     return shape_;
 }
 

@@ -64,11 +64,22 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // Inside a physics step no other code runs, so the fields read at the step's start hold:
+    // only the transform can have moved since.
+    const Shape& StepShape() const;
+    void Rebuild(const ShapeParams& params) const;
+
     mutable Shape shape_;
     mutable ShapeParams builtFrom_;
     mutable std::uint64_t builtVersion_ = 0;
     mutable bool built_ = false;
+    // Names the shape's content: a rebuild to what it was just before (a resting body that
+    // sinks and is pushed back each step) takes the earlier stamp back, so results worked out
+    // for that content still hold.
+    mutable Shape previousShape_;
+    mutable std::uint32_t stamp_ = 0, previousStamp_ = 0, lastStamp_ = 0;
     std::uint32_t serial_ = 0;
+    int proxy_ = -1;  // its place in the broad phase while registered
 };
 
 } // namespace engine

@@ -24,6 +24,12 @@ const char* HookName(PairChannel channel, Call call) {
     return call == Call::End ? "OnContactEnd" : "OnContactBegin";
 }
 
+Hook HookOf(PairChannel channel, Call call) {
+    if (channel == PairChannel::Trigger)
+        return call == Call::Begin ? Hook::TriggerEnter : call == Call::Stay ? Hook::TriggerStay : Hook::TriggerExit;
+    return call == Call::End ? Hook::ContactEnd : Hook::ContactBegin;
+}
+
 // Tells every active and enabled component of the receiver's object. Stops as soon as the
 // receiver can no longer hear, or for a begin or stay either side is no longer live.
 void Tell(PairChannel channel, Call call, Collider& receiver, Collider& other, const PairRecord& record) {
@@ -37,11 +43,12 @@ void Tell(PairChannel channel, Call call, Collider& receiver, Collider& other, c
         contact.normal = &receiver == record.a ? record.normal : -record.normal;
     }
     const char* hook = HookName(channel, call);
+    const Hook which = HookOf(channel, call);
     std::size_t count = object.components().size();  // components added meanwhile hear from the next step
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
         if (call == Call::End ? !CanHear(&receiver) : !Live(&receiver) || !Live(&other)) return;
         Component& c = *object.components()[i];
-        if (!c.isActiveAndEnabled()) continue;
+        if (!c.isActiveAndEnabled() || !c.Overrides(which)) continue;
         World::Guard(c, hook, [&] {
             if (channel == PairChannel::Trigger) {
                 if (call == Call::Begin) c.OnTriggerEnter(other);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace engine {
 
@@ -64,24 +65,54 @@ PhysicsWorld::~PhysicsWorld() { world_.RemovePhaseHook(hook_); }
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.serial_ == 0) collider.serial_ = nextSerial_++;
     InsertBySerial<Collider>(colliders_, &collider, [](const Collider* c) { return c->serial_; });
+    if (collider.proxy_ < 0) {
+        std::uint32_t index;
+        if (freeProxies_.empty()) {
+            index = static_cast<std::uint32_t>(proxies_.size());
+            proxies_.emplace_back();
+        } else {
+            index = freeProxies_.back();
+            freeProxies_.pop_back();
+        }
+        proxies_[index] = Proxy{};
+        proxies_[index].collider = &collider;
+        collider.proxy_ = static_cast<int>(index);  // placed in the tree at the next step
+    }
+    attachmentsChanged_ = true;
+}
+
+void PhysicsWorld::ReleaseProxy(Collider& collider) {
+    if (collider.proxy_ < 0) return;
+    Proxy& p = proxies_[static_cast<std::size_t>(collider.proxy_)];
+    if (p.leaf >= 0) tree_.Remove(p.leaf);
+    p = Proxy{};
+    releasedProxies_.push_back(static_cast<std::uint32_t>(collider.proxy_));
+    collider.proxy_ = -1;
+    attachmentsChanged_ = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     std::erase(colliders_, &collider);
+    ReleaseProxy(collider);
     events_.Drop(collider);
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {
     std::erase(colliders_, &collider);
+    ReleaseProxy(collider);
     events_.Destroyed(collider);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body.serial_ == 0) body.serial_ = nextSerial_++;
     InsertBySerial<Rigidbody>(bodies_, &body, [](const Rigidbody* b) { return b->serial_; });
+    attachmentsChanged_ = true;
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody& body) { std::erase(bodies_, &body); }
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    std::erase(bodies_, &body);
+    attachmentsChanged_ = true;
+}
 
 // ---------------------------------------------------------------- queries
 
@@ -207,25 +238,50 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
     return nullptr;
 }
 
-void PhysicsWorld::Step(float dt) {
+void PhysicsWorld::RefreshAttachments() {
     bodyIndex_.clear();
-    for (Rigidbody* b : bodies_) {
-        b->driven_ = false;
+    for (Rigidbody* b : bodies_)
         if (Live(b)) bodyIndex_.emplace_back(&b->gameObject(), b);
-    }
     std::sort(bodyIndex_.begin(), bodyIndex_.end(),
               [](const auto& x, const auto& y) { return std::less<const GameObject*>()(x.first, y.first); });
+    for (Collider* c : colliders_) proxies_[static_cast<std::size_t>(c->proxy_)].body = BodyOf(c->gameObject());
+    attachmentsChanged_ = false;
+    hierarchyVersion_ = world_.hierarchyVersion();
+}
 
-    entries_.clear();
+void PhysicsWorld::PrepareProxies() {
+    // Which body a collider belongs to changes only as colliders and bodies come and go, or
+    // objects change parents; a body marked destroyed stops counting at once.
+    if (!attachmentsChanged_ && hierarchyVersion_ == world_.hierarchyVersion())
+        for (Collider* c : colliders_) {
+            const Rigidbody* body = proxies_[static_cast<std::size_t>(c->proxy_)].body;
+            if (body && !Live(body)) {
+                attachmentsChanged_ = true;
+                break;
+            }
+        }
+    if (attachmentsChanged_ || hierarchyVersion_ != world_.hierarchyVersion()) RefreshAttachments();
+
+    for (Rigidbody* b : bodies_) b->driven_ = false;
     for (Collider* c : colliders_) {
-        if (!Live(c)) continue;
-        Rigidbody* body = BodyOf(c->gameObject());
-        if (c->character_ && body && &body->gameObject() == &c->gameObject()) body->driven_ = true;
-        entries_.push_back({c, Aabb{}, body, !c->isTrigger, false, c->character_});
+        Proxy& p = proxies_[static_cast<std::size_t>(c->proxy_)];
+        p.live = Live(c);
+        if (!p.live) continue;
+        p.solid = !c->isTrigger;
+        p.character = c->character_;
+        if (c->character_ && p.body && &p.body->gameObject() == &c->gameObject()) p.body->driven_ = true;
     }
-    for (Entry& e : entries_) e.dynamic = e.body && !e.body->isKinematic && !e.body->driven_;
+    for (Collider* c : colliders_) {
+        Proxy& p = proxies_[static_cast<std::size_t>(c->proxy_)];
+        p.dynamic = p.live && p.body && !p.body->isKinematic && !p.body->driven_;
+    }
+}
 
+void PhysicsWorld::Step(float dt) {
+    PrepareProxies();
     Integrate(dt);
+    UpdateTree();
+    FindNewPairs();
     FindCandidates();
     ResolvePenetrations();
     BuildPairs();
@@ -265,40 +321,114 @@ void PhysicsWorld::Integrate(float dt) {
     }
 }
 
-void PhysicsWorld::FindCandidates() {
-    // Sweep and prune along x over the bounds grown by the contact offset.
-    sweep_.clear();
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].box = entries_[i].collider->bounds().Expanded(kContactOffset * 0.5f);
-        sweep_.emplace_back(entries_[i].box.min.x, i);
-    }
-    std::sort(sweep_.begin(), sweep_.end());
-    candidates_.clear();
-    for (std::size_t k = 0; k < sweep_.size(); ++k) {
-        const Entry& a = entries_[sweep_[k].second];
-        const Aabb& box = a.box;
-        for (std::size_t m = k + 1; m < sweep_.size() && sweep_[m].first <= box.max.x; ++m) {
-            const Entry& b = entries_[sweep_[m].second];
-            if (!box.Overlaps(b.box)) continue;
-            bool trigger = !a.solid || !b.solid;
-            if (!trigger && !(a.dynamic || b.dynamic || a.character || b.character)) continue;
-            if (a.body && a.body == b.body) continue;
-            if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-            std::uint32_t i = sweep_[k].second, j = sweep_[m].second;
-            candidates_.emplace_back(std::min(i, j), std::max(i, j));
+namespace {
+bool Finite(const Aabb& box) {
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(box.min[i]) || !std::isfinite(box.max[i])) return false;
+    return true;
+}
+bool Contains(const Aabb& outer, const Aabb& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
+}
+std::uint64_t PairKey(std::uint32_t lower, std::uint32_t higher) { return (static_cast<std::uint64_t>(lower) << 32) | higher; }
+} // namespace
+
+void PhysicsWorld::UpdateTree() {
+    // Bounds grown by half the contact offset, as the pairs are judged; a collider whose bounds
+    // left its fat box is put back, fattened again, and looks for new pairs.
+    moved_.clear();
+    for (Collider* c : colliders_) {
+        auto index = static_cast<std::uint32_t>(c->proxy_);
+        Proxy& p = proxies_[index];
+        if (!p.live) continue;
+        p.box = c->bounds().Expanded(kContactOffset * 0.5f);
+        if (!Finite(p.box)) {  // a broken transform overlaps nothing
+            if (p.leaf >= 0) tree_.Remove(p.leaf);
+            p.leaf = -1;
+            continue;
         }
+        if (p.leaf >= 0 && Contains(tree_.FatBox(p.leaf), p.box)) continue;
+        Aabb fat = p.box.Expanded(kFatMargin);
+        if (p.leaf < 0) p.leaf = tree_.Insert(fat, index);
+        else tree_.Move(p.leaf, fat);
+        moved_.push_back(index);
     }
-    // Entries are in serial order, so this is the pairs' order.
-    std::sort(candidates_.begin(), candidates_.end());
+}
+
+void PhysicsWorld::FindNewPairs() {
+    if (moved_.empty()) return;
+    newPairs_.clear();
+    for (std::uint32_t index : moved_) {
+        const Proxy& p = proxies_[index];
+        tree_.Query(tree_.FatBox(p.leaf), [&](std::uint32_t other) {
+            if (other == index) return;
+            const Proxy& q = proxies_[other];
+            if (&q.collider->gameObject() == &p.collider->gameObject()) return;  // never a pair
+            bool first = p.collider->serial_ < q.collider->serial_;
+            std::uint32_t lo = first ? index : other, hi = first ? other : index;
+            newPairs_.push_back({PairKey(proxies_[lo].collider->serial_, proxies_[hi].collider->serial_), lo, hi, {}, 0});
+        });
+    }
+    auto byKey = [](const BroadPair& x, const BroadPair& y) { return x.key < y.key; };
+    auto sameKey = [](const BroadPair& x, const BroadPair& y) { return x.key == y.key; };
+    std::sort(newPairs_.begin(), newPairs_.end(), byKey);
+    newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end(), sameKey), newPairs_.end());
+    mergedPairs_.clear();
+    std::merge(broadPairs_.begin(), broadPairs_.end(), newPairs_.begin(), newPairs_.end(), std::back_inserter(mergedPairs_),
+               byKey);
+    mergedPairs_.erase(std::unique(mergedPairs_.begin(), mergedPairs_.end(), sameKey), mergedPairs_.end());
+    broadPairs_.swap(mergedPairs_);
+}
+
+void PhysicsWorld::FindCandidates() {
+    // Walk the kept pairs in key order: forget those whose fat boxes parted or whose colliders
+    // went, and keep as candidates those whose grown bounds touch now.
+    candidates_.clear();
+    std::size_t kept = 0;
+    for (const BroadPair& pair : broadPairs_) {
+        const Proxy& a = proxies_[pair.a];
+        const Proxy& b = proxies_[pair.b];
+        if (!a.collider || !b.collider || a.leaf < 0 || b.leaf < 0 ||
+            !tree_.FatBox(a.leaf).Overlaps(tree_.FatBox(b.leaf)))
+            continue;
+        broadPairs_[kept++] = pair;
+        if (!a.live || !b.live || !a.box.Overlaps(b.box)) continue;
+        bool trigger = !a.solid || !b.solid;
+        if (!trigger && !(a.dynamic || b.dynamic || a.character || b.character)) continue;
+        if (a.body && a.body == b.body) continue;
+        candidates_.push_back(static_cast<std::uint32_t>(kept - 1));
+    }
+    broadPairs_.resize(kept);
+    // Released proxies are in no pair now, so they can be handed out again.
+    freeProxies_.insert(freeProxies_.end(), releasedProxies_.begin(), releasedProxies_.end());
+    releasedProxies_.clear();
+}
+
+const Separation& PhysicsWorld::SeparationOf(BroadPair& pair) {
+    // Worked out again only when either shape's content changed since.
+    const Collider& a = *proxies_[pair.a].collider;
+    const Collider& b = *proxies_[pair.b].collider;
+    const Shape& sa = a.StepShape();
+    const Shape& sb = b.StepShape();
+    for (const KnownSeparation& k : pair.known)
+        if (k.stampA == a.stamp_ && k.stampB == b.stamp_) return k.separation;
+    KnownSeparation& k = pair.known[pair.older];
+    pair.older ^= 1;
+    k.separation = Separate(sa, sb);
+    k.stampA = a.stamp_;
+    k.stampB = b.stamp_;
+    return k.separation;
 }
 
 void PhysicsWorld::ResolvePenetrations() {
     for (int iteration = 0; iteration < kResolveIterations; ++iteration)
-        for (auto [i, j] : candidates_) {
-            Entry& a = entries_[i];
-            Entry& b = entries_[j];
+        for (std::uint32_t k : candidates_) {
+            BroadPair& pair = broadPairs_[k];
+            Proxy& a = proxies_[pair.a];
+            Proxy& b = proxies_[pair.b];
             if (!a.solid || !b.solid || !(a.dynamic || b.dynamic)) continue;
-            Separation s = Separate(a.collider->shape(), b.collider->shape());
+            const Separation s = SeparationOf(pair);
             if (s.distance >= 0.0f) continue;
             float wa = a.dynamic ? a.body->InverseMass() : 0.0f;
             float wb = b.dynamic ? b.body->InverseMass() : 0.0f;
@@ -327,10 +457,11 @@ void PhysicsWorld::ResolvePenetrations() {
 void PhysicsWorld::BuildPairs() {
     triggers_.clear();
     contacts_.clear();
-    for (auto [i, j] : candidates_) {
-        const Entry& a = entries_[i];
-        const Entry& b = entries_[j];
-        Separation s = Separate(a.collider->shape(), b.collider->shape());
+    for (std::uint32_t k : candidates_) {
+        BroadPair& pair = broadPairs_[k];
+        const Proxy& a = proxies_[pair.a];
+        const Proxy& b = proxies_[pair.b];
+        const Separation& s = SeparationOf(pair);
         PairRecord r;
         r.first = a.collider->serial_;
         r.second = b.collider->serial_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "engine/physics/AabbTree.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PairEvents.h"
 
@@ -75,6 +76,12 @@ struct SlideResult {
 // frame if that comes first (while it can still be looked at). An object deactivated or
 // destroyed hears nothing more; the object of a collider merely switched off does hear its
 // ends. A collider that is live again begins anew.
+//
+// The broad phase keeps each live collider's bounds, fattened, in a tree, and the pairs whose
+// fat bounds overlap from one step to the next. A collider is put back into the tree only when
+// its bounds leave their fat box, and only what was put back looks for new pairs, so resting
+// and static colliders cost a bounds check a step. Which body each collider belongs to is kept
+// until colliders, bodies or the hierarchy change.
 class PhysicsWorld final : public WorldService {
 public:
     static constexpr float kContactOffset = 0.01f;
@@ -110,21 +117,46 @@ public:
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
 
+    // Fattening of the broad phase's boxes, in units.
+    static constexpr float kFatMargin = 0.1f;
+
 private:
-    struct Entry {
-        Collider* collider;
-        Aabb box;         // bounds grown by the contact offset, before resolving
-        Rigidbody* body;  // attached body, if any
-        bool solid;
-        bool dynamic;     // on a dynamic body
-        bool character;   // a character controller
+    // A registered collider as the step sees it.
+    struct Proxy {
+        Collider* collider = nullptr;  // null once released
+        Rigidbody* body = nullptr;     // attached body, if any (kept until attachments change)
+        Aabb box;                      // bounds grown by half the contact offset, this step
+        int leaf = -1;                 // in the tree; -1 until placed, or while the bounds are not finite
+        bool live = false;             // this step
+        bool solid = false;
+        bool dynamic = false;          // on a dynamic body
+        bool character = false;        // a character controller
+    };
+    // Separations worked out for a pair, with the shape stamps they were worked out from: two,
+    // for a body that sinks and is pushed back each step.
+    struct KnownSeparation {
+        std::uint32_t stampA = 0, stampB = 0;  // 0: none worked out yet
+        Separation separation;
+    };
+    // Two proxies whose fat boxes overlap; `a` has the lower serial.
+    struct BroadPair {
+        std::uint64_t key;
+        std::uint32_t a, b;
+        KnownSeparation known[2];
+        std::uint8_t older = 0;  // the one to replace next
     };
 
     Rigidbody* BodyOf(const GameObject& object) const;
+    void ReleaseProxy(Collider& collider);
+    void RefreshAttachments();
+    void PrepareProxies();
     void Integrate(float dt);
+    void UpdateTree();
+    void FindNewPairs();
     void FindCandidates();
     void ResolvePenetrations();
     void BuildPairs();
+    const Separation& SeparationOf(BroadPair& pair);
     bool Accepts(const Collider& c, const QueryFilter& filter) const;
 
     World& world_;
@@ -132,11 +164,19 @@ private:
     std::uint32_t nextSerial_ = 1;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    // Broad phase.
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    std::vector<std::uint32_t> releasedProxies_;  // free once the pair list has let go of them
+    AabbTree tree_;
+    std::vector<BroadPair> broadPairs_;           // by key
+    std::vector<std::uint32_t> moved_;            // proxies put into the tree this step
+    bool attachmentsChanged_ = true;
+    std::uint64_t hierarchyVersion_ = 0;
     // Scratch of a step, kept to spare allocations.
     std::vector<std::pair<const GameObject*, Rigidbody*>> bodyIndex_;
-    std::vector<Entry> entries_;
-    std::vector<std::pair<float, std::uint32_t>> sweep_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_;
+    std::vector<BroadPair> newPairs_, mergedPairs_;
+    std::vector<std::uint32_t> candidates_;  // into broadPairs_, in pair order
     std::vector<PairRecord> triggers_, contacts_;
     std::vector<Collider*> obstacles_;
     PairEvents events_;

@@ -73,6 +73,25 @@ float BoxDistance2(glm::vec3 p, glm::vec3 h) {
     return glm::dot(d, d);
 }
 
+// True when the segment's start is, to the bit, where the search below would settle: the
+// segment runs along one of the box's axes (the others do not change at all, as an upright
+// capsule over a level box does), away from the box or within its slab, so the distance never
+// falls along it and every probe of the search goes towards the start.
+bool NearestAtStart(glm::vec3 p0, glm::vec3 p1, glm::vec3 h) {
+    glm::vec3 d = p1 - p0;
+    int varying = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.0f) continue;
+        if (varying >= 0) return false;
+        varying = i;
+    }
+    if (varying < 0) return false;
+    float from = p0[varying], to = p0[varying] + d[varying];
+    bool away = (from >= h[varying] && d[varying] > 0.0f) || (from <= -h[varying] && d[varying] < 0.0f);
+    bool within = std::abs(from) <= h[varying] && std::abs(to) <= h[varying];
+    return (away || within) && !(BoxDistance2(p1, h) < BoxDistance2(p0, h));
+}
+
 // A round shape (a) against a box (b).
 Separation RoundBox(const Shape& round, const Shape& box) {
     glm::mat3 toLocal = glm::transpose(box.axes);
@@ -82,7 +101,7 @@ Separation RoundBox(const Shape& round, const Shape& box) {
 
     // The squared distance to the box is convex along the segment: golden-section search.
     float t = 0.0f;
-    if (glm::dot(p1 - p0, p1 - p0) > kTiny * kTiny) {
+    if (glm::dot(p1 - p0, p1 - p0) > kTiny * kTiny && !NearestAtStart(p0, p1, h)) {
         constexpr float kGolden = 0.6180339887f;
         float lo = 0.0f, hi = 1.0f;
         float x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);

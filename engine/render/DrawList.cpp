@@ -6,16 +6,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace engine {
 
 namespace {
+// Outlines by object (then by their place in the service's list), so a renderer finds its own
+// or its nearest ancestor's without walking every outline.
+using OutlineIndex = std::vector<std::pair<const GameObject*, std::size_t>>;
+
+void IndexOutlines(const std::vector<Outline*>& outlines, OutlineIndex& index) {
+    index.clear();
+    for (std::size_t i = 0; i < outlines.size(); ++i) index.emplace_back(&outlines[i]->gameObject(), i);
+    std::sort(index.begin(), index.end(), [](const auto& x, const auto& y) {
+        return std::less<const GameObject*>()(x.first, y.first) || (x.first == y.first && x.second < y.second);
+    });
+}
+
 // The enabled outline of the renderer's object or of its nearest ancestor that has one.
-std::optional<OutlineStyle> OutlineOf(const GameObject& object, const std::vector<Outline*>& outlines) {
+std::optional<OutlineStyle> OutlineOf(const GameObject& object, const std::vector<Outline*>& outlines,
+                                      const OutlineIndex& index) {
     if (outlines.empty()) return std::nullopt;
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (const Outline* outline : outlines)
-            if (&outline->gameObject() == o && !outline->IsDestroyed()) return OutlineStyle{outline->colour, outline->width};
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        auto it = std::lower_bound(index.begin(), index.end(), o, [](const auto& entry, const GameObject* key) {
+            return std::less<const GameObject*>()(entry.first, key);
+        });
+        for (; it != index.end() && it->first == o; ++it) {
+            const Outline* outline = outlines[it->second];
+            if (!outline->IsDestroyed()) return OutlineStyle{outline->colour, outline->width};
+        }
+    }
     return std::nullopt;
 }
 bool IsWithin(const GameObject* object, const GameObject& root) {
@@ -72,10 +93,12 @@ void Gather(World& world, const Camera* c, DrawList& out) {
         out.camera = CameraView{c->transform().localToWorldMatrix(), c->fieldOfView, c->nearClip, c->farClip, c->clear,
                                 c->clearColour};
     auto shows = [c](const Component& component) { return !c || c->Draws(component.gameObject().layer()); };
+    thread_local OutlineIndex outlineIndex;  // kept, to spare an allocation a frame
+    IndexOutlines(service.outlines(), outlineIndex);
     for (const Renderer* r : service.renderers()) {
         if (r->IsDestroyed() || !shows(*r)) continue;
-        out.meshes.push_back(
-            {r->transform().localToWorldMatrix(), r->mesh, r->material, OutlineOf(r->gameObject(), service.outlines()), &r->gameObject()});
+        out.meshes.push_back({r->transform().localToWorldMatrix(), r->mesh, r->material,
+                              OutlineOf(r->gameObject(), service.outlines(), outlineIndex), &r->gameObject()});
     }
     for (const ParticleSystem* p : service.particleSystems())
         if (!p->IsDestroyed() && shows(*p)) p->GatherParticles(out.particles);

@@ -185,6 +185,94 @@ TEST_F(Routines, StoppingFromInsideANestedWaitOrAChildsErrorEndsWhatItShould) {
     EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u) << "only the uncaught error is reported";
 }
 
+// Routines that start, stop and restart others from inside their own wake.
+class Sleeper : public engine::Component {
+public:
+    std::vector<std::string> trace;
+    bool flag = false;
+
+    Routine Wake(std::string label, float seconds, int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await engine::WaitSeconds(seconds);
+            Note(label);
+        }
+    }
+    Routine WakeReal(std::string label, float seconds) {
+        co_await engine::WaitRealSeconds(seconds);
+        Note(label);
+    }
+    Routine UntilFlag() {
+        co_await engine::WaitUntil([flag = &flag] { return *flag; });
+        Note("until");
+    }
+    Routine Boss() {
+        co_await engine::WaitSeconds(0.5f);
+        Note("boss");
+        flag = true;
+        StopRoutine("victim");  // due later in this same frame
+        StopRoutine("before");  // already resumed this frame
+        StartRoutine("late", Wake("late", 0.25f, 1));
+        StopRoutine("retimed");
+        StartRoutine("retimed", Wake("retimed", 1.0f, 1));
+        StartRoutine("ticker", Wake("tick", 0.0f, 2));
+    }
+
+private:
+    void Note(const std::string& label) { trace.push_back(label + "@" + std::to_string(world().time().frameCount)); }
+};
+
+TEST(RoutineQueue, RoutinesStartedStoppedOrRetimedInsideAnothersWakeKeepStartOrder) {
+    World world;
+    Sleeper& s = world.CreateObject("s").AddComponent<Sleeper>();
+    s.StartRoutine("before", s.Wake("before", 0.5f, 3));
+    s.StartRoutine("boss", s.Boss());
+    s.StartRoutine("victim", s.Wake("victim", 0.5f, 1));
+    s.StartRoutine("retimed", s.Wake("retimed too early", 0.5f, 1));
+    s.StartRoutine("until", s.UntilFlag());
+    s.StartRoutine("real", s.WakeReal("real", 0.5f));
+    world.StepFrames(120);
+    EXPECT_EQ(s.trace, (std::vector<std::string>{"before@30", "boss@30", "until@30", "real@30", "tick@31", "tick@32",
+                                                 "late@45", "retimed@90"}));
+    for (const char* name : {"before", "victim", "retimed", "late", "ticker"}) EXPECT_FALSE(s.IsRunning(name)) << name;
+}
+
+TEST(RoutineQueue, ASleepingWaitFollowsItsClockThroughScaleChanges) {
+    World world;
+    Sleeper& s = world.CreateObject("s").AddComponent<Sleeper>();
+    s.StartRoutine("scaled", s.Wake("scaled", 1.0f, 1));
+    s.StartRoutine("real", s.WakeReal("real", 1.0f));
+    world.StepFrames(30);  // half a second
+    world.SetTimeScale(0.0);
+    world.StepFrames(60);
+    world.SetTimeScale(2.0);
+    world.StepFrames(30);
+    EXPECT_EQ(s.trace, (std::vector<std::string>{"real@60", "scaled@105"}));
+}
+
+TEST(RoutineQueue, ManyRoutinesStoppedAsleepLeaveTheLiveOnesOnTime) {
+    World world;
+    Sleeper& s = world.CreateObject("s").AddComponent<Sleeper>();
+    s.StartRoutine("kept", s.Wake("kept", 0.5f, 4));
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < 50; ++i) s.StartRoutine("brief", s.Wake("never", 100.0f, 1));
+        world.StepFrames(1);
+        s.StopRoutine("brief");
+    }
+    world.StepFrames(60);
+    EXPECT_EQ(s.trace, (std::vector<std::string>{"kept@30", "kept@60", "kept@90", "kept@120"}));
+    EXPECT_FALSE(s.IsRunning("brief"));
+}
+
+TEST(RoutineQueue, AWaitReadsTheClockOfItsOwnWorldWhicheverIsCurrent) {
+    World first;
+    first.StepFrames(100);
+    World second;  // current now
+    Sleeper& s = first.CreateObject("s").AddComponent<Sleeper>();
+    s.StartRoutine("wait", s.Wake("woke", 0.5f, 1));
+    first.StepFrames(40);
+    EXPECT_EQ(s.trace, (std::vector<std::string>{"woke@130"}));
+}
+
 class Caller : public engine::Component {
 public:
     std::vector<std::string> calls;
