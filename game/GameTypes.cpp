@@ -13,6 +13,7 @@
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/MenuTypes.h"
 #include "game/ui/popups/PopupTypes.h"
 
 void RegisterGameTypes() {
@@ -30,4 +31,5 @@ void RegisterGameTypes() {
     RegisterAvatarTypes();
     RegisterFlowTypes();
     RegisterPopupTypes();
+    RegisterMenuTypes();
 }

@@ -1,0 +1,102 @@
+#include "game/ui/slots/SkinSlot.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameModels.h"
+#include "game/foundation/SoundUtils.h"
+#include "game/services/ads/AdsEndCardFlow.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/ui/hud/UI_PanelGold.h"
+#include "game/ui/hud/UI_Steve.h"
+#include "game/ui/popups/PopupBase.h"
+#include "game/ui/popups/PopupSkin.h"
+#include "game/ui/slots/SlotWidgets.h"
+
+#include <string>
+
+using SlotWidgets::Show;
+
+void SkinSlot::OnStart() {
+    _anim = gameObject().GetComponentInChildren<engine::Animator>();
+    _timeAnim = engine::Random::Shared().Range(3.0f, 15.0f);
+    StartRoutine("AnimRoutine", AnimRoutine(_timeAnim));
+}
+
+engine::Routine SkinSlot::AnimRoutine(float pause) {
+    while (true) {
+        co_await engine::WaitSeconds(pause);
+        if (engine::Animator* anim = _anim.Get()) anim->Play("Attack");
+    }
+}
+
+void SkinSlot::Config(const SkinConfig& c) {
+    _c = &c;
+    Show(ButtonBuy, false);
+    Show(ButtonWatchAds, false);
+    Show(ButtonEquip, false);
+    Show(EquipIcon, false);
+    Show(LockIcon, false);
+    const bool challenge = c.Type == GameEnum::SkinType::Challenge;
+    if (challenge) Show(PanelChallenge, false);
+
+    if (const SkinOwner* owner = SkinModels::GetOwner(c.Id)) {
+        if (owner->IsClaim && SkinModels::GetData().EquipId == c.Id) {
+            Show(EquipIcon, true);
+            UI_Steve::Instance()->ShowById(c.Id);
+        } else if (owner->IsClaim) {
+            Show(ButtonEquip, true);
+        } else {
+            Show(LockIcon, true);
+            Show(ButtonWatchAds, true);
+            SlotWidgets::Write(TxtWatchAds, std::to_string(owner->NumberWatchAds) + "/" + std::to_string(c.NumberWatchAds));
+        }
+    } else if (challenge) {
+        Show(PanelChallenge, true);
+    } else if (c.NumberWatchAds != 0) {
+        Show(LockIcon, true);
+        Show(ButtonWatchAds, true);
+        SlotWidgets::Write(TxtWatchAds, "0/" + std::to_string(c.NumberWatchAds));
+    } else {
+        Show(LockIcon, true);
+        Show(ButtonBuy, true);
+        SlotWidgets::Write(TxtGold, std::to_string(c.Gold));
+    }
+}
+
+void SkinSlot::OnClickBuy() {
+    if (!_c) return;
+    const SkinConfig& row = *_c;
+    if (GameModels::GetData().Money < row.Gold) {
+        if (::PopupBase* popup = PopupSkin::Instance()->PopupBase.Get()) popup->Exit();
+        return;
+    }
+    SkinModels::Buy(row.Id);
+    Config(row);
+    PopupSkin::Instance()->Init();
+    SoundUtils::Buy();
+    UI_PanelGold::Instance()->UpdateGold(-row.Gold);
+}
+
+void SkinSlot::OnClickWatchAds() {
+    if (!_c) return;
+    engine::Ref<SkinSlot> self = this;
+    AdsManager::Instance()->ShowRewardVideo(AdsRewardID::Skin,
+                                            AdsEndCardFlow::RewardFor(AdsRewardID::Skin,
+                                                                      [self] {
+                                                                          SkinSlot* card = self.Get();
+                                                                          if (!card || !card->_c) return;
+                                                                          SkinModels::WatchAds(card->_c->Id);
+                                                                          card->Config(*card->_c);
+                                                                          PopupSkin::Instance()->Init();
+                                                                      }),
+                                            AdsEndCardFlow::ForRewarded({}));
+}
+
+void SkinSlot::OnClickEquip() {
+    if (!_c) return;
+    SkinModels::Equip(_c->Id);
+    PopupSkin::Instance()->Init();
+    SoundUtils::Equip();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+// The null-tested switches and labels of the collection cards, whose parts a scene may leave out.
+namespace SlotWidgets {
+
+inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(on);
+}
+
+inline void Write(const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.Get()) t->text = std::move(text);
+}
+
+} // namespace SlotWidgets
+
+namespace SlotWidgets {
+
+// A counter that has reached its goal turns green; nothing turns it back.
+inline void GreenWhen(const engine::Ref<engine::Text>& label, bool reached) {
+    if (engine::Text* t = label.Get(); t && reached) t->color = glm::vec4(0.0f, 1.0f, 0.0f, 1.0f);
+}
+
+// A challenge row shows exactly one of its three states: claimed, claimable, or its goal.
+inline void ShowChallengeState(const engine::Ref<engine::GameObject>& description, const engine::Ref<engine::GameObject>& buttonClaim,
+                               const engine::Ref<engine::GameObject>& claimPanel, bool claimed, bool canClaim) {
+    Show(claimPanel, claimed);
+    Show(buttonClaim, !claimed && canClaim);
+    Show(description, !claimed && !canClaim);
+}
+
+} // namespace SlotWidgets
