@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
 #include "game/foundation/SoundManager.h"
+#include "game/services/ServicesSettings.h"
 #include "game/ui/hud/UI_PanelGold.h"
 #include "game/ui/popups/PopupBase.h"
 
@@ -23,9 +24,8 @@ using namespace services_test;
 using engine::sdk::RewardGrant;
 
 // A menu on a new device after the first-run set-up: the shipped content, a standing wall
-// clock, an English culture, the simulated SDKs with a started ad facade whose ads fill and
-// display, the authored sound service switched on (on the null audio backend) and a gold
-// counter. Frames are 1/60 s.
+// clock, an English culture, the simulated SDKs (StartAds starts the ad facade), the authored
+// sound service switched on (on the null audio backend) and a gold counter. Frames are 1/60 s.
 class MenuTest : public ServicesTest {
 protected:
     MenuTest() {
@@ -37,8 +37,6 @@ protected:
         ResetSelection();
         ZubSave::Init();
         sdks.context.settings().cardCountdown = TicksFromSeconds(1);
-        ads = &Make<AdsManager>("ads");
-        Frames(2);  // the SDK reports initialised, then the first loads answer
         if (const engine::Template* tmpl = engine::Resources::Load("pools/SoundService"))
             if (engine::GameObject* service = engine::Instantiate(*tmpl)) sound = service->GetComponent<Quillon::SoundManager>();
         Quillon::SoundManager::MusicOn();
@@ -81,6 +79,18 @@ protected:
         return *card;
     }
 
+    // The ad facade, started with both full-screen units scripted alike.
+    AdsManager& StartAds(bool fill = true, bool displays = true, RewardGrant reward = RewardGrant::AtCountdownEnd) {
+        for (const char* unit : {"rewarded", "interstitial"}) {
+            engine::sdk::AdUnitScript& script = sdks.mediation.unit(ServicesSettings::AdUnit(unit));
+            script.fill = fill;
+            script.displays = displays;
+            script.reward = reward;
+        }
+        ads = &Make<AdsManager>("ads");
+        Frames(2);  // the SDK reports initialised, then the first loads answer
+        return *ads;
+    }
     engine::sdk::AdUnitScript& RewardUnit() { return sdks.mediation.unit(ads->AdRewardId); }
     engine::sdk::AdUnitScript& InterUnit() { return sdks.mediation.unit(ads->AdInterId); }
     // Lets a shown full-screen ad run to its close.
