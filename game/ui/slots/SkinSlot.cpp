@@ -48,20 +48,14 @@ void SkinSlot::Config(const SkinConfig& c) {
         } else if (owner->IsClaim) {
             Show(ButtonEquip, true);
         } else {
-            Show(LockIcon, true);
-            Show(ButtonWatchAds, true);
-            SlotWidgets::Write(TxtWatchAds, std::to_string(owner->NumberWatchAds) + "/" + std::to_string(c.NumberWatchAds));
+            SlotWidgets::ShowAdProgress(LockIcon, ButtonWatchAds, TxtWatchAds, owner->NumberWatchAds, c.NumberWatchAds);
         }
     } else if (challenge) {
         Show(PanelChallenge, true);
     } else if (c.NumberWatchAds != 0) {
-        Show(LockIcon, true);
-        Show(ButtonWatchAds, true);
-        SlotWidgets::Write(TxtWatchAds, "0/" + std::to_string(c.NumberWatchAds));
+        SlotWidgets::ShowAdProgress(LockIcon, ButtonWatchAds, TxtWatchAds, 0, c.NumberWatchAds);
     } else {
-        Show(LockIcon, true);
-        Show(ButtonBuy, true);
-        SlotWidgets::Write(TxtGold, std::to_string(c.Gold));
+        SlotWidgets::ShowPrice(LockIcon, ButtonBuy, TxtGold, c.Gold);
     }
 }
 

@@ -17,9 +17,21 @@ inline void Write(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.Get()) t->text = std::move(text);
 }
 
-} // namespace SlotWidgets
+// A skin not yet owned: the lock and the ad button with the ads counted of those needed.
+inline void ShowAdProgress(const engine::Ref<engine::GameObject>& lockIcon, const engine::Ref<engine::GameObject>& buttonWatchAds,
+                           const engine::Ref<engine::Text>& txtWatchAds, int counted, int needed) {
+    Show(lockIcon, true);
+    Show(buttonWatchAds, true);
+    Write(txtWatchAds, std::to_string(counted) + "/" + std::to_string(needed));
+}
 
-namespace SlotWidgets {
+// A skin for gold: the lock and the buy button with the price in plain digits.
+inline void ShowPrice(const engine::Ref<engine::GameObject>& lockIcon, const engine::Ref<engine::GameObject>& buttonBuy,
+                      const engine::Ref<engine::Text>& txtGold, int gold) {
+    Show(lockIcon, true);
+    Show(buttonBuy, true);
+    Write(txtGold, std::to_string(gold));
+}
 
 // A counter that has reached its goal turns green; nothing turns it back.
 inline void GreenWhen(const engine::Ref<engine::Text>& label, bool reached) {

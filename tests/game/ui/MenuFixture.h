@@ -121,4 +121,20 @@ protected:
     std::unique_ptr<NativeCard> card;
 };
 
+// The ways a rewarded ad ends without paying out.
+struct AdOutcome {
+    const char* name;
+    bool fill;
+    bool displays;
+    RewardGrant reward;
+};
+
+inline void PrintTo(const AdOutcome& c, std::ostream* os) { *os << c.name; }
+inline std::string AdOutcomeName(const ::testing::TestParamInfo<AdOutcome>& info) { return info.param.name; }
+inline auto UnpaidAdOutcomes() {
+    return ::testing::Values(AdOutcome{"NoFill", false, true, RewardGrant::AtCountdownEnd},
+                             AdOutcome{"DisplayFails", true, false, RewardGrant::AtCountdownEnd},
+                             AdOutcome{"ClosedBeforeTheReward", true, true, RewardGrant::Never});
+}
+
 } // namespace menu_test

@@ -151,15 +151,6 @@ TEST_F(Pets, AFreePetIsClaimedAndWornAfterOnePaidAd) {
     EXPECT_EQ(Count(Heard(), "sfx_buy"), 1u);
 }
 
-struct AdOutcome {
-    const char* name;
-    bool fill;
-    bool displays;
-    RewardGrant reward;
-};
-
-void PrintTo(const AdOutcome& c, std::ostream* os) { *os << c.name; }
-
 class UnpaidPetAds : public Pets, public ::testing::WithParamInterface<AdOutcome> {};
 
 TEST_P(UnpaidPetAds, AnAdThatDoesNotPayLeavesThePetUnowned) {
@@ -180,10 +171,7 @@ TEST_P(UnpaidPetAds, AnAdThatDoesNotPayLeavesThePetUnowned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, UnpaidPetAds,
-                         ::testing::Values(AdOutcome{"NoFill", false, true, RewardGrant::AtCountdownEnd},
-                                           AdOutcome{"DisplayFails", true, false, RewardGrant::AtCountdownEnd},
-                                           AdOutcome{"ClosedBeforeTheReward", true, true, RewardGrant::Never}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         UnpaidAdOutcomes(), AdOutcomeName);
 
 TEST_F(Pets, AStoredPetIdWithoutACardShowsNoCardAndNoModel) {
     AnimalModels::GetData().EquipId = 42;

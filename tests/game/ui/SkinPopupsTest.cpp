@@ -262,15 +262,6 @@ TEST_F(SkinPopups, AMonsterSkinIsWornAfterItsFirstAdOrOwnedAfterItsSecond) {
     EXPECT_EQ(Wears(MonsterType::Elderman), "plain");
 }
 
-struct AdOutcome {
-    const char* name;
-    bool fill;
-    bool displays;
-    RewardGrant reward;
-};
-
-void PrintTo(const AdOutcome& c, std::ostream* os) { *os << c.name; }
-
 class UnpaidAds : public SkinPopups, public ::testing::WithParamInterface<AdOutcome> {};
 
 TEST_P(UnpaidAds, AnAdThatDoesNotPayLeavesEveryCardAsItWasAndTheEndCardClosed) {
@@ -294,10 +285,7 @@ TEST_P(UnpaidAds, AnAdThatDoesNotPayLeavesEveryCardAsItWasAndTheEndCardClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, UnpaidAds,
-                         ::testing::Values(AdOutcome{"NoFill", false, true, RewardGrant::AtCountdownEnd},
-                                           AdOutcome{"DisplayFails", true, false, RewardGrant::AtCountdownEnd},
-                                           AdOutcome{"ClosedBeforeTheReward", true, true, RewardGrant::Never}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         UnpaidAdOutcomes(), AdOutcomeName);
 
 TEST_F(SkinPopups, WithoutAnEndCardInTheSceneAPaidAdStillCountsAndNoCardIsMade) {
     StartAds();
