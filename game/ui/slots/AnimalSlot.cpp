@@ -1,13 +1,9 @@
 #include "game/ui/slots/AnimalSlot.h"
 
-#include "game/data/GameModels.h"
 #include "game/foundation/SoundUtils.h"
-#include "game/services/ads/AdsEndCardFlow.h"
-#include "game/services/ads/AdsManager.h"
 #include "game/ui/hud/UI_Animal.h"
 #include "game/ui/hud/UI_PanelGold.h"
 #include "game/ui/popups/PopupAnimal.h"
-#include "game/ui/popups/PopupBase.h"
 #include "game/ui/slots/SlotWidgets.h"
 
 #include <string>
@@ -40,10 +36,7 @@ void AnimalSlot::Show() {
 void AnimalSlot::OnClickBuy() {
     if (!_c) return;
     const AnimalConfig& row = *_c;
-    if (GameModels::GetData().Money < row.Gold) {
-        if (::PopupBase* popup = PopupAnimal::Instance()->PopupBase.Get()) popup->Exit();
-        return;
-    }
+    if (!SlotWidgets::AffordOrClose(PopupAnimal::Instance()->PopupBase, row.Gold)) return;
     AnimalModels::Buy(row.Id);
     Config(row);
     SoundUtils::Buy();
@@ -53,16 +46,13 @@ void AnimalSlot::OnClickBuy() {
 void AnimalSlot::OnClickWatchAds() {
     if (!_c) return;
     engine::Ref<AnimalSlot> self = this;
-    AdsManager::Instance()->ShowRewardVideo(AdsRewardID::Animal,
-                                            AdsEndCardFlow::RewardFor(AdsRewardID::Animal,
-                                                                      [self] {
-                                                                          AnimalSlot* card = self.Get();
-                                                                          if (!card || !card->_c) return;
-                                                                          AnimalModels::Buy(card->_c->Id);
-                                                                          card->Config(*card->_c);
-                                                                          SoundUtils::Buy();
-                                                                      }),
-                                            AdsEndCardFlow::ForRewarded({}));
+    SlotWidgets::WatchRewarded(AdsRewardID::Animal, [self] {
+        AnimalSlot* card = self.Get();
+        if (!card || !card->_c) return;
+        AnimalModels::Buy(card->_c->Id);
+        card->Config(*card->_c);
+        SoundUtils::Buy();
+    });
 }
 
 void AnimalSlot::OnClickEquip() {

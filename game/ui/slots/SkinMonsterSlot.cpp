@@ -1,12 +1,8 @@
 #include "game/ui/slots/SkinMonsterSlot.h"
 
-#include "game/data/GameModels.h"
 #include "game/foundation/SoundUtils.h"
-#include "game/services/ads/AdsEndCardFlow.h"
-#include "game/services/ads/AdsManager.h"
 #include "game/ui/hud/UI_MonsterInClass.h"
 #include "game/ui/hud/UI_PanelGold.h"
-#include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupSkinMonster.h"
 #include "game/ui/slots/SlotWidgets.h"
 
@@ -43,10 +39,7 @@ void SkinMonsterSlot::Config(const SkinMonsterConfig& c) {
 void SkinMonsterSlot::OnClickBuy() {
     if (!_c) return;
     const SkinMonsterConfig& row = *_c;
-    if (GameModels::GetData().Money < row.Gold) {
-        if (::PopupBase* popup = PopupSkinMonster::Instance()->PopupBase.Get()) popup->Exit();
-        return;
-    }
+    if (!SlotWidgets::AffordOrClose(PopupSkinMonster::Instance()->PopupBase, row.Gold)) return;
     SkinMonsterModels::Buy(row.MonsterType);
     Config(row);
     PopupSkinMonster::Instance()->Init();
@@ -57,16 +50,13 @@ void SkinMonsterSlot::OnClickBuy() {
 void SkinMonsterSlot::OnClickWatchAds() {
     if (!_c) return;
     engine::Ref<SkinMonsterSlot> self = this;
-    AdsManager::Instance()->ShowRewardVideo(AdsRewardID::SkinMonster,
-                                            AdsEndCardFlow::RewardFor(AdsRewardID::SkinMonster,
-                                                                      [self] {
-                                                                          SkinMonsterSlot* card = self.Get();
-                                                                          if (!card || !card->_c) return;
-                                                                          SkinMonsterModels::WatchAds(card->_c->MonsterType);
-                                                                          card->Config(*card->_c);
-                                                                          PopupSkinMonster::Instance()->Init();
-                                                                      }),
-                                            AdsEndCardFlow::ForRewarded({}));
+    SlotWidgets::WatchRewarded(AdsRewardID::SkinMonster, [self] {
+        SkinMonsterSlot* card = self.Get();
+        if (!card || !card->_c) return;
+        SkinMonsterModels::WatchAds(card->_c->MonsterType);
+        card->Config(*card->_c);
+        PopupSkinMonster::Instance()->Init();
+    });
 }
 
 void SkinMonsterSlot::OnClickEquip() {

@@ -4,13 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
-#include "game/data/GameModels.h"
 #include "game/foundation/SoundUtils.h"
-#include "game/services/ads/AdsEndCardFlow.h"
-#include "game/services/ads/AdsManager.h"
 #include "game/ui/hud/UI_PanelGold.h"
 #include "game/ui/hud/UI_Steve.h"
-#include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupSkin.h"
 #include "game/ui/slots/SlotWidgets.h"
 
@@ -62,10 +58,7 @@ void SkinSlot::Config(const SkinConfig& c) {
 void SkinSlot::OnClickBuy() {
     if (!_c) return;
     const SkinConfig& row = *_c;
-    if (GameModels::GetData().Money < row.Gold) {
-        if (::PopupBase* popup = PopupSkin::Instance()->PopupBase.Get()) popup->Exit();
-        return;
-    }
+    if (!SlotWidgets::AffordOrClose(PopupSkin::Instance()->PopupBase, row.Gold)) return;
     SkinModels::Buy(row.Id);
     Config(row);
     PopupSkin::Instance()->Init();
@@ -76,16 +69,13 @@ void SkinSlot::OnClickBuy() {
 void SkinSlot::OnClickWatchAds() {
     if (!_c) return;
     engine::Ref<SkinSlot> self = this;
-    AdsManager::Instance()->ShowRewardVideo(AdsRewardID::Skin,
-                                            AdsEndCardFlow::RewardFor(AdsRewardID::Skin,
-                                                                      [self] {
-                                                                          SkinSlot* card = self.Get();
-                                                                          if (!card || !card->_c) return;
-                                                                          SkinModels::WatchAds(card->_c->Id);
-                                                                          card->Config(*card->_c);
-                                                                          PopupSkin::Instance()->Init();
-                                                                      }),
-                                            AdsEndCardFlow::ForRewarded({}));
+    SlotWidgets::WatchRewarded(AdsRewardID::Skin, [self] {
+        SkinSlot* card = self.Get();
+        if (!card || !card->_c) return;
+        SkinModels::WatchAds(card->_c->Id);
+        card->Config(*card->_c);
+        PopupSkin::Instance()->Init();
+    });
 }
 
 void SkinSlot::OnClickEquip() {

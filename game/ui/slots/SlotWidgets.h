@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameModels.h"
+#include "game/services/ads/AdsEndCardFlow.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/ui/popups/PopupBase.h"
 
+#include <functional>
 #include <string>
 
-// The null-tested switches and labels of the collection cards, whose parts a scene may leave out.
+// What the collection cards share: null-tested switches and labels (a scene may leave parts
+// out), their locked looks, the gold check and the rewarded ad of a card.
 namespace SlotWidgets {
 
 inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -44,6 +50,24 @@ inline void ShowChallengeState(const engine::Ref<engine::GameObject>& descriptio
     Show(claimPanel, claimed);
     Show(buttonClaim, !claimed && canClaim);
     Show(description, !claimed && !canClaim);
+}
+
+} // namespace SlotWidgets
+
+namespace SlotWidgets {
+
+// Whether the saved money covers `price`; when it does not, the card's popup closes at once,
+// without its animation or an interstitial.
+inline bool AffordOrClose(const engine::Ref<::PopupBase>& popup, int price) {
+    if (GameModels::GetData().Money >= price) return true;
+    if (::PopupBase* base = popup.Get()) base->Exit();
+    return false;
+}
+
+// A card's rewarded ad: `grant` runs only for the card's own reward id, and the end card
+// follows the ad with nothing to go on with; an ad that fails leaves the card as it was.
+inline void WatchRewarded(int rewardId, std::function<void()> grant) {
+    AdsManager::Instance()->ShowRewardVideo(rewardId, AdsEndCardFlow::RewardFor(rewardId, std::move(grant)), AdsEndCardFlow::ForRewarded({}));
 }
 
 } // namespace SlotWidgets
