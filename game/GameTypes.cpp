@@ -11,10 +11,16 @@
 #include "engine/ui/UiTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
+#include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
+#include "game/gameplay/items/ItemTypes.h"
+#include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/MenuTypes.h"
+#include "game/ui/hud/HudTypes.h"
+#include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
+#include "game/ui/settings/SettingsTypes.h"
 
 void RegisterGameTypes() {
     engine::RegisterAnimTypes();
@@ -30,6 +36,12 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAvatarTypes();
     RegisterFlowTypes();
+    RegisterItemTypes();
+    RegisterLessonTypes();
     RegisterPopupTypes();
+    RegisterLevelPopupTypes();
+    RegisterHudTypes();
+    RegisterSettingsTypes();
+    RegisterEnemyTypes();
     RegisterMenuTypes();
 }

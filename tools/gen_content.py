@@ -56,31 +56,8 @@ def box(name, position, scale, material, collider=False):
 
 # ---------------------------------------------------------------- pupils
 
-def pupil(index, name, material):
-    """A blocky figure: legs, body, arms and a head with two eyes, 1.8 m tall, facing +Z."""
-    slime = name == "Slime"
-    parts = [
-        box("LegLeft", [-0.15, 0.35, 0], [0.25, 0.7, 0.25], material),
-        box("LegRight", [0.15, 0.35, 0], [0.25, 0.7, 0.25], material),
-        box("Body", [0, 1.0, 0], [0.6, 0.6, 0.3], material),
-        box("ArmLeft", [-0.42, 1.0, 0], [0.2, 0.6, 0.2], material),
-        box("ArmRight", [0.42, 1.0, 0], [0.2, 0.6, 0.2], material),
-        box("Head", [0, 1.55, 0], [0.5, 0.5, 0.5], material),
-        box("EyeLeft", [-0.12, 1.6, 0.26], [0.1, 0.08, 0.02], "pupil_eyes"),
-        box("EyeRight", [0.12, 1.6, 0.26], [0.1, 0.08, 0.02], "pupil_eyes"),
-    ]
-    if slime:  # one bouncing cube
-        parts = [
-            box("Body", [0, 0.5, 0], [1, 1, 1], material),
-            box("EyeLeft", [-0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes"),
-            box("EyeRight", [0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes"),
-        ]
-    root = {
-        "name": "Pupil_" + name,
-        "components": [{"type": "Monster", "Type": index}],
-        "children": [{"name": "Figure", "children": parts}],
-    }
-    write(f"resources/pupils/Pupil_{name}.json", {"root": root})
+# The figures and the avatar variants ("pupils/figures/Figure_<name>", "pupils/Pupil_<name>")
+# come from tools/gen_avatar.py.
 
 
 # ---------------------------------------------------------------- lessons
@@ -421,13 +398,14 @@ def menu_scene():
         sound_service(),
         level_services(),
         {"name": "Pupils", "children": [
-            {"template": f"pupils/Pupil_{name}", "name": f"Figure_{name}",
+            {"template": f"pupils/figures/Figure_{name}", "name": f"Figure_{name}",
              "position": [(i - 4) * 1.3, 0, 3 + (i % 2) * 0.8], "rotation": [0, 180, 0]}
             for i, (name, _) in enumerate(PUPILS)]},
         canvas([
             {"name": "Menu", "components": [stretch()], "children": buttons},
             chooser,
             confirm,
+            {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"},
             fade_image("adsFade"),
         ]),
     ]
@@ -446,9 +424,16 @@ def game_scene():
             "MonsterList": [f"monster{i}" for i in range(len(PUPILS))]}]},
         {"name": "HerobrineContent", "components": [{"type": "HerobrineContent"}]},
         {"name": "MonsterList", "children": variants},
+        {"template": "pupils/AvatarHubs", "name": "AvatarHubs"},
         sound_service(),
+        {"template": "pools/Pools", "name": "Pools"},
         level_services(),
-        canvas([fade_image("adsFade")]),
+        canvas([
+            {"template": "ui/GameHud", "name": "GameHud"},
+            {"template": "ui/LosePopups", "name": "LosePopups"},
+            {"template": "ui/PopupSettings_Game", "name": "PopupSettings"},
+            fade_image("adsFade"),
+        ]),
     ]
     write("scenes/GameScene.json", {"objects": objects})
 
@@ -458,8 +443,6 @@ STALE = []
 
 
 def main():
-    for index, (name, material) in enumerate(PUPILS):
-        pupil(index, name, material)
     for lesson_id, title, floor, sky, length in LESSONS:
         lesson_base(lesson_id, title, floor, sky, length)
         for monster in range(MONSTER_COUNT):

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,43 @@ void Animator::Restart() {
     state_ = -1;
     if (!controller) return;
     for (const AnimatorParameter& p : controller->parameters) values_.push_back(p.defaultValue);
-    Enter(controller->defaultState);
+    Bind();
+    Enter(controller->defaultState, false);
 }
 
-void Animator::Enter(int state) {
+void Animator::Bind() {
+    bones_.clear();
+    blending_ = false;
+    for (const AnimationBinding& binding : controller->bindings) {
+        Bone bone;
+        GameObject* target = gameObject().Find(binding.path);
+        if (!target) {
+            if (warned_.insert("path " + binding.path).second)
+                Log::Warning("animator on \"" + gameObject().name() + "\": controller \"" + controller.name() +
+                             "\" moves \"" + binding.path + "\", which is not below it");
+            bones_.push_back(bone);
+            continue;
+        }
+        Transform& t = target->transform();
+        bone.target = &t;
+        auto rest = std::find_if(rests_.begin(), rests_.end(), [&](const auto& r) { return r.first.Get() == &t; });
+        if (rest == rests_.end()) {
+            rests_.push_back({Ref<Transform>(&t), Pose{t.localPosition(), t.localRotation(), t.localScale()}});
+            rest = rests_.end() - 1;
+        }
+        bone.rest = rest->second;
+        bones_.push_back(bone);
+    }
+}
+
+void Animator::Enter(int state, bool blend) {
+    if (blend && controller->blend > 0) {
+        for (Bone& bone : bones_)
+            if (Transform* t = bone.target.Get()) bone.from = {t->localPosition(), t->localRotation(), t->localScale()};
+        blending_ = true;
+    } else {
+        blending_ = false;
+    }
     state_ = state;
     stateTime_ = 0;
     lastClock_ = world().time().time;
@@ -58,7 +92,7 @@ void Animator::Play(std::string state) {
                          "\" has no state \"" + state + "\"");
         return;
     }
-    if (index != state_) Enter(index);
+    if (index != state_) Enter(index, true);
 }
 
 bool Animator::Set(std::string_view parameter, AnimatorParameter::Type type, double value) {
@@ -126,7 +160,7 @@ void Animator::Step() {
         if (t.from >= 0 ? t.from != state_ : t.to == state_) continue;
         if (!Conditions(t)) continue;
         if (t.trigger >= 0) values_[static_cast<std::size_t>(t.trigger)] = 0.0;  // used up
-        Enter(t.to);
+        Enter(t.to, true);
         dt = 0;
         break;
     }
@@ -135,6 +169,50 @@ void Animator::Step() {
     stateTime_ += dt;
     fresh_ = false;
     FireEvents(from, stateTime_, inclusive);
+    if (isActiveAndEnabled() && controller && state_ >= 0) ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    if (bones_.empty()) return;
+    const AnimatorControllerData& c = *controller;
+    const AnimatorState& s = c.states[static_cast<std::size_t>(state_)];
+    Ticks at = stateTime_;
+    if (s.length > 0) at = s.loop ? at % s.length : std::min(at, s.length);
+    std::vector<Pose>& poses = poses_;
+    poses.clear();
+    for (const Bone& bone : bones_) poses.push_back(bone.rest);
+    for (const AnimationTrack& track : s.tracks) {
+        Pose& pose = poses[static_cast<std::size_t>(track.binding)];
+        const glm::vec3 v = track.Sample(at);
+        switch (track.channel) {
+        case AnimationChannel::Position: pose.position = v; break;
+        case AnimationChannel::Rotation: pose.rotation = Transform::FromEuler(v); break;
+        case AnimationChannel::Scale: pose.scale = v; break;
+        }
+    }
+    float alpha = 1.0f;
+    if (blending_) {
+        alpha = c.blend > 0 ? static_cast<float>(static_cast<double>(stateTime_) / static_cast<double>(c.blend)) : 1.0f;
+        if (alpha >= 1.0f) {
+            alpha = 1.0f;
+            blending_ = false;
+        }
+    }
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        Transform* t = bones_[i].target.Get();
+        if (!t) continue;
+        const AnimationBinding& binding = c.bindings[i];
+        Pose pose = poses[i];
+        if (alpha < 1.0f) {
+            const Pose& from = bones_[i].from;
+            pose.position = glm::mix(from.position, pose.position, alpha);
+            pose.rotation = glm::slerp(from.rotation, pose.rotation, alpha);
+            pose.scale = glm::mix(from.scale, pose.scale, alpha);
+        }
+        if (binding.channels[static_cast<int>(AnimationChannel::Position)]) t->SetLocalPosition(pose.position);
+        if (binding.channels[static_cast<int>(AnimationChannel::Rotation)]) t->SetLocalRotation(pose.rotation);
+        if (binding.channels[static_cast<int>(AnimationChannel::Scale)]) t->SetLocalScale(pose.scale);
+    }
 }
 
 void Animator::FireEvents(Ticks from, Ticks to, bool inclusiveStart) {

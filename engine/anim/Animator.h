@@ -2,7 +2,10 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <set>
 #include <string>
@@ -22,6 +25,12 @@ struct AnimatorHistoryEntry {
 // frame (by Play or a transition) moves from the next step on, and its events at 0 fire in
 // that frame's phase. Enabling starts at the default state with default parameters. Calls
 // while inactive or disabled do nothing.
+//
+// After the clock, the state's tracks pose the objects below the animator's at the state's
+// time (looping states wrap it); channels that a state leaves alone go back to their rest
+// pose, the pose the object had when this animator first met it. A change of state (a
+// transition or Play, not the start at enabling) cross-fades from the pose of the moment over
+// the controller's blend time. A path with no object behind it is skipped, with one warning.
 class Animator : public Component {
 public:
     AnimatorController controller;
@@ -52,8 +61,21 @@ private:
     friend class AnimatorService;
     static constexpr std::size_t kHistoryLength = 256;
 
+    struct Pose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    struct Bone {
+        Ref<Transform> target;
+        Pose rest;
+        Pose from;  // where the cross-fade starts
+    };
+
     void Restart();
-    void Enter(int state);
+    void Enter(int state, bool blend);
+    void Bind();
+    void ApplyPose();
     bool Conditions(const AnimatorTransition& t) const;
     void Step();
     void FireEvents(Ticks from, Ticks to, bool inclusiveStart);
@@ -67,6 +89,10 @@ private:
     bool fresh_ = false;  // the state has not moved yet: events at its very start are due
     std::vector<double> values_;  // by parameter; triggers 1 while set
     std::vector<AnimatorHistoryEntry> history_;
+    std::vector<Bone> bones_;  // by the controller's bindings
+    std::vector<std::pair<Ref<Transform>, Pose>> rests_;  // every object met, as it stood then
+    std::vector<Pose> poses_;  // this step's target poses, kept to spare an allocation
+    bool blending_ = false;
     std::set<std::string, std::less<>> warned_;
 };
 

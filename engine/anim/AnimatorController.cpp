@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 
 namespace engine {
@@ -14,6 +16,7 @@ namespace {
 
 using json = nlohmann::json;
 const std::string kEmpty;
+constexpr double kDefaultBlendSeconds = 0.15;
 
 std::map<std::string, AnimatorController, std::less<>>& Cache() {
     static std::map<std::string, AnimatorController, std::less<>> cache;
@@ -95,9 +98,69 @@ AnimatorParameter ReadParameter(const json& p, LoadContext& ctx) {
     return out;
 }
 
-AnimatorState ReadState(const json& s, LoadContext& ctx) {
+int Binding(AnimatorControllerData& data, const std::string& path, AnimationChannel channel) {
+    auto it = std::find_if(data.bindings.begin(), data.bindings.end(), [&](const AnimationBinding& b) { return b.path == path; });
+    if (it == data.bindings.end()) {
+        data.bindings.push_back({path});
+        it = data.bindings.end() - 1;
+    }
+    it->channels[static_cast<int>(channel)] = true;
+    return static_cast<int>(it - data.bindings.begin());
+}
+
+std::vector<AnimationKey> ReadKeys(const json& list, Ticks length, LoadContext& ctx) {
+    if (!list.is_array() || list.empty()) ctx.Fail("expected a list of keys [seconds, x, y, z]");
+    std::vector<AnimationKey> keys;
+    for (const json& k : list) {
+        if (!k.is_array() || k.size() != 4) ctx.Fail("each key is [seconds, x, y, z]");
+        AnimationKey key;
+        key.time = Seconds(k[0], ctx);
+        if (key.time > length) ctx.Fail("a key comes after the end of its state");
+        if (!keys.empty() && key.time < keys.back().time) ctx.Fail("keys go in time order");
+        for (int i = 0; i < 3; ++i) {
+            double v = 0.0;
+            FieldCodec<double>::Read(v, k[static_cast<std::size_t>(i) + 1], ctx);
+            if (!std::isfinite(v) || std::abs(v) > 1e6) ctx.Fail("a key's value must lie within 1e6");
+            key.value[i] = static_cast<float>(v);
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void ReadTracks(const json& list, AnimatorState& state, AnimatorControllerData& data, LoadContext& ctx) {
+    ctx.field = "tracks";
+    if (!list.is_array()) ctx.Fail("expected a list of tracks");
+    for (const json& t : list) {
+        ctx.field = "tracks";
+        if (!t.is_object()) ctx.Fail("each track is an object");
+        OnlyKeys(t, {"path", "position", "rotation", "scale"}, ctx, "a track");
+        std::string path = Name(t, "path", ctx);
+        if (path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos)
+            ctx.Fail("\"" + path + "\" is not a path of child names");
+        bool any = false;
+        const std::pair<const char*, AnimationChannel> channels[] = {
+            {"position", AnimationChannel::Position}, {"rotation", AnimationChannel::Rotation}, {"scale", AnimationChannel::Scale}};
+        for (auto [key, channel] : channels) {
+            if (!t.contains(key)) continue;
+            ctx.field = "tracks " + path + " " + key;
+            for (const AnimationTrack& other : state.tracks)
+                if (other.channel == channel && data.bindings[static_cast<std::size_t>(other.binding)].path == path)
+                    ctx.Fail("the state moves this already");
+            AnimationTrack track;
+            track.channel = channel;
+            track.keys = ReadKeys(t[key], state.length, ctx);
+            track.binding = Binding(data, path, channel);
+            state.tracks.push_back(std::move(track));
+            any = true;
+        }
+        if (!any) ctx.Fail("a track needs position, rotation or scale keys");
+    }
+}
+
+AnimatorState ReadState(const json& s, AnimatorControllerData& data, LoadContext& ctx) {
     if (!s.is_object()) ctx.Fail("each state is an object");
-    OnlyKeys(s, {"name", "length", "loop", "events"}, ctx, "a state");
+    OnlyKeys(s, {"name", "length", "loop", "events", "tracks"}, ctx, "a state");
     AnimatorState out;
     out.name = Name(s, "name", ctx);
     ctx.objectPath = "state " + out.name;
@@ -127,6 +190,7 @@ AnimatorState ReadState(const json& s, LoadContext& ctx) {
         std::stable_sort(out.events.begin(), out.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
+    if (s.contains("tracks")) ReadTracks(s["tracks"], out, data, ctx);
     ctx.field.clear();
     return out;
 }
@@ -202,7 +266,7 @@ AnimatorController ParseController(std::string_view text, const std::string& nam
     json doc = ParseContentJson(text, file);
     LoadContext ctx(file);
     if (!doc.is_object()) ctx.Fail("a controller is an object with parameters, states and transitions");
-    OnlyKeys(doc, {"parameters", "states", "defaultState", "transitions"}, ctx, "a controller");
+    OnlyKeys(doc, {"parameters", "states", "defaultState", "blend", "transitions"}, ctx, "a controller");
     auto data = std::make_shared<AnimatorControllerData>();
     data->name = name;
     for (const char* list : {"parameters", "states", "transitions"})
@@ -225,11 +289,16 @@ AnimatorController ParseController(std::string_view text, const std::string& nam
     for (const json& s : doc["states"]) {
         ctx.objectPath.clear();
         ctx.field.clear();
-        data->states.push_back(ReadState(s, ctx));
+        data->states.push_back(ReadState(s, *data, ctx));
         if (data->FindState(data->states.back().name) != static_cast<int>(data->states.size()) - 1)
             ctx.Fail("the name is used twice");
     }
     ctx.objectPath.clear();
+    data->blend = TicksFromSeconds(kDefaultBlendSeconds);
+    if (doc.contains("blend")) {
+        ctx.field = "blend";
+        data->blend = Seconds(doc["blend"], ctx);
+    }
     if (doc.contains("defaultState")) {
         ctx.field = "defaultState";
         data->defaultState = StateIndex(*data, Name(doc, "defaultState", ctx), ctx);
@@ -244,6 +313,16 @@ AnimatorController ParseController(std::string_view text, const std::string& nam
 }
 
 } // namespace
+
+glm::vec3 AnimationTrack::Sample(Ticks time) const {
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](Ticks t, const AnimationKey& k) { return t < k.time; });
+    const AnimationKey& b = *next;
+    const AnimationKey& a = *(next - 1);
+    const float f = static_cast<float>(static_cast<double>(time - a.time) / static_cast<double>(b.time - a.time));
+    return a.value + (b.value - a.value) * f;
+}
 
 int AnimatorControllerData::FindState(std::string_view state) const {
     for (std::size_t i = 0; i < states.size(); ++i)

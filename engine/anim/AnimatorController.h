@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Ticks.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +25,38 @@ struct AnimationEvent {
     OpArg argument;
 };
 
+// One keyframe of a track: a local position, scale or Euler rotation (degrees) at a time.
+struct AnimationKey {
+    Ticks time = 0;
+    glm::vec3 value{0.0f};
+};
+
+// What a track moves on its object.
+enum class AnimationChannel { Position, Rotation, Scale };
+
+// A keyframed local position, rotation or scale of one object below the animator's, found by
+// its path ("Body/ArmLeft"), sampled linearly between keys (rotations angle by angle, so a
+// key of 360 spins a full turn) and held at the first and last key outside them.
+struct AnimationTrack {
+    int binding = 0;  // index into the controller's bindings
+    AnimationChannel channel = AnimationChannel::Position;
+    std::vector<AnimationKey> keys;  // by time, at least one
+
+    glm::vec3 Sample(Ticks time) const;
+};
+
 struct AnimatorState {
     std::string name;
     Ticks length = 0;
     bool loop = false;
     std::vector<AnimationEvent> events;  // by time
+    std::vector<AnimationTrack> tracks;
+};
+
+// An object that some state of the controller moves, and which of its channels any state moves.
+struct AnimationBinding {
+    std::string path;
+    bool channels[3] = {false, false, false};  // by AnimationChannel
 };
 
 struct AnimatorCondition {
@@ -51,7 +79,9 @@ struct AnimatorControllerData {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+    std::vector<AnimationBinding> bindings;
     int defaultState = 0;
+    Ticks blend = 0;  // a change of state cross-fades the pose over this long
 
     int FindState(std::string_view state) const;
     int FindParameter(std::string_view parameter) const;
@@ -81,13 +111,23 @@ private:
 //                "events": [{"time": 0.2, "operation": "FootStep"}, {"time": 0.6, "operation": "FootStep"}]},
 //               {"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "operation": "Hit", "argument": 1}]},
 //               {"name": "Die", "length": 1.2}],
-//    "defaultState": "Idle",
+//    "defaultState": "Idle", "blend": 0.15,
 //    "transitions": [{"from": "Any", "to": "Die", "trigger": "Die"},
 //                    {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Walk", "is": "equals", "value": 1}]},
 //                    {"from": "Attack", "to": "Idle", "atEnd": true}]}
 // Parameter types: int, float, bool, trigger ("default" for the first three). A condition's
 // "is": equals, notEquals, greater, less (with a "value"; ints and floats) or true, false
 // (bools). "defaultState" is optional (the first state). Any other key refuses the file.
+//
+// A state may move objects below the animator's by "tracks", each a path and a list of keys
+// for one channel, a key being [seconds, x, y, z] (rotations in degrees, Euler as transforms
+// read them):
+//    {"name": "Run", "length": 0.8, "loop": true,
+//     "tracks": [{"path": "LegLeft", "rotation": [[0, 30, 0, 0], [0.4, -30, 0, 0], [0.8, 30, 0, 0]]}]}
+// Keys lie within the state's length, in time order. An object that a controller moves on some
+// channel goes back to where it stood when the animator first met it (its rest pose) in every
+// state that leaves that channel alone. "blend" (seconds, default 0.15) is how long a change of
+// state cross-fades from the pose the object had to the new state's pose.
 class AnimatorControllers {
 public:
     static AnimatorController Get(std::string_view name, std::string& error);

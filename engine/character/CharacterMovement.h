@@ -12,6 +12,15 @@ class CharacterController;
 // the walk velocity it is given, under gravity, with collide-and-slide and grounding. Its
 // velocity (units per second of its last move) is what game code reads to tell whether the
 // character moves; a teleport (the body placed by anything else) makes it read zero at once.
+//
+// A walking character's rigidbody. The object that carries the character controller and this
+// motor may also carry a Rigidbody; physics never integrates it (the controller drives it), so
+// it is that rig's handle for placing the body: Rigidbody::SetPosition and SetRotation move the
+// transform at once. The placement is a teleport: from the next move the motor starts from
+// rest, with no walk velocity, no fall speed and the velocity reading zero. To forget the
+// speed even when the body is put back exactly where it stood, call Halt() after placing it.
+// Game code that names a rig's "rigidbody" (placing the avatar on a start point, reviving it)
+// does both: set the Rigidbody's position and rotation, then Halt the motor on that object.
 class CharacterMovement final : public Component {
 public:
     float gravityScale = 1.0f;
@@ -28,6 +37,8 @@ public:
     void Launch(float upwardSpeed) { mover_.Launch(upwardSpeed); }
     // The upward speed that rises `height` under this motor's gravity.
     float LaunchSpeedFor(float height) const;
+    // Forgets all speed: the next move starts from rest and the velocity reads zero now.
+    void Halt() { mover_.Halt(); }
 
 private:
     GroundMover mover_;

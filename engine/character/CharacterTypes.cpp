@@ -1,5 +1,7 @@
 #include "engine/character/CharacterTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/character/CharacterAnimation.h"
 #include "engine/character/CharacterMovement.h"
 #include "engine/character/FirstPersonLook.h"
 #include "engine/character/FollowCamera.h"
@@ -33,6 +35,11 @@ void RegisterCharacterTypes() {
         .Field("minPitch", &FollowCamera::minPitch)
         .Field("maxPitch", &FollowCamera::maxPitch)
         .Field("lookSensitivity", &FollowCamera::lookSensitivity);
+    RegisterComponent<CharacterAnimation>("engine.CharacterAnimation", kMoverPriority)
+        .Field("animator", &CharacterAnimation::animator)
+        .Field("movement", &CharacterAnimation::movement)
+        .Field("walkParameter", &CharacterAnimation::walkParameter)
+        .Field("walkSpeed", &CharacterAnimation::walkSpeed);
     RegisterComponent<FirstPersonLook>("engine.FirstPersonLook", kMoverPriority)
         .Field("character", &FirstPersonLook::character)
         .Field("body", &FirstPersonLook::body)

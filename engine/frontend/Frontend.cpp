@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/frontend/CameraViewDrawer.h"
 #include "engine/frontend/InterfaceDrawer.h"
 #include "engine/frontend/KeyMapping.h"
 #include "engine/frontend/MixerAudio.h"
@@ -48,7 +49,9 @@ std::unique_ptr<Frontend> Frontend::Open(const WindowConfig& config, std::string
     f->texts_ = std::make_unique<TextCache>(*f->rasterizer_);
     f->sprites_ = std::make_unique<SpriteLibrary>();
     f->scene_ = std::make_unique<SceneDrawer>(*f->sprites_, *f->texts_, *f->rasterizer_);
+    f->cameraViews_ = std::make_unique<CameraViewDrawer>(*f->scene_);
     f->interface_ = std::make_unique<InterfaceDrawer>(*f->sprites_, *f->texts_, f->rasterizer_);
+    f->interface_->SetCameraViews(f->cameraViews_.get());
     f->sdkOverlay_ = std::make_unique<SdkOverlay>(*f->texts_, *f->rasterizer_);
     if (!f->scene_->Init(error) || !f->interface_->Init(error) || !f->sdkOverlay_->Init(error)) return nullptr;
     std::string soundError;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class CameraViewDrawer;
 class InterfaceDrawer;
 class MixerAudio;
 class SceneDrawer;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<SceneDrawer> scene_;
+    std::unique_ptr<CameraViewDrawer> cameraViews_;
     std::unique_ptr<InterfaceDrawer> interface_;
     std::unique_ptr<SdkOverlay> sdkOverlay_;
     sdk::SimulatedScreen* sdkScreen_ = nullptr;

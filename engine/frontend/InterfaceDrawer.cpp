@@ -1,6 +1,7 @@
 #include "engine/frontend/InterfaceDrawer.h"
 
 #include "engine/core/World.h"
+#include "engine/frontend/CameraViewDrawer.h"
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/frontend/TextCache.h"
 #include "engine/frontend/TextRasterizer.h"
@@ -53,14 +54,27 @@ void InterfaceDrawer::Prepare(World& world, glm::ivec2 viewport) {
     });
 }
 
-void InterfaceDrawer::Draw(World& world, glm::ivec2 viewport) { Draw(world.Service<UiService>().Gather(), viewport); }
+void InterfaceDrawer::Draw(World& world, glm::ivec2 viewport) {
+    const UiDrawList list = world.Service<UiService>().Gather();
+    if (views_) views_->Render(world, list, viewport);
+    Draw(list, viewport);
+    if (views_) views_->Done();
+}
 
 void InterfaceDrawer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
     renderer_.Begin(viewport);
     items_ = 0;
-    for (const UiDrawItem& item : list.items) {
+    for (std::size_t index = 0; index < list.items.size(); ++index) {
+        const UiDrawItem& item = list.items[index];
         const std::optional<PixelRect> clip = ClipOf(item);
         switch (item.kind) {
+        case UiDrawKind::CameraView: {
+            // The view's rows run from the bottom: its top row belongs at the element's top.
+            const std::array<glm::vec2, 4>& c = item.corners;
+            if (const Texture* view = views_ ? views_->ViewOf(list, index) : nullptr)
+                renderer_.DrawQuad({c[1], c[0], c[3], c[2]}, item.color, view, clip);
+            break;
+        }
         case UiDrawKind::Quad: renderer_.DrawQuad(item.corners, item.color, nullptr, clip); break;
         case UiDrawKind::Image: renderer_.DrawQuad(item.corners, item.color, &sprites_.Get(item.sprite), clip); break;
         case UiDrawKind::Fill:

@@ -8,14 +8,15 @@
 
 namespace engine {
 
+class CameraViewDrawer;
 class SpriteLibrary;
 class TextCache;
 class TextRasterizer;
 class World;
 struct UiDrawList;
 
-// Draws a world's interface on top of its scene: canvases' images, fills and labels, then
-// the immediate-mode pass, back to front as the toolkit lists them. Also tells the toolkit
+// Draws a world's interface on top of its scene: canvases' images, fills, labels and camera views,
+// then the immediate-mode pass, back to front as the toolkit lists them. Also tells the toolkit
 // the screen size and how wide the real font sets a text.
 class InterfaceDrawer {
 public:
@@ -27,6 +28,9 @@ public:
     void Prepare(World& world, glm::ivec2 viewport);
     void Draw(World& world, glm::ivec2 viewport);
     void Draw(const UiDrawList& list, glm::ivec2 viewport);
+    // What draws the camera views of a world's interface before it (Draw(world, …)) and gives
+    // their pictures; none: they draw nothing.
+    void SetCameraViews(CameraViewDrawer* views) { views_ = views; }
 
     int lastItemCount() const { return items_; }
 
@@ -35,6 +39,7 @@ private:
     TextCache& texts_;
     std::shared_ptr<TextRasterizer> rasterizer_;
     UiRenderer renderer_;
+    CameraViewDrawer* views_ = nullptr;
     int items_ = 0;
 };
 

@@ -44,8 +44,9 @@ bool SceneDrawer::Init(std::string& error) {
     return true;
 }
 
-void SceneDrawer::Draw(World& world, glm::ivec2 viewport) {
-    GatherDrawList(world, list_);
+void SceneDrawer::Draw(World& world, glm::ivec2 viewport, const Camera* camera) {
+    if (camera) GatherDrawList(world, *camera, list_);
+    else GatherDrawList(world, list_);
     counts_ = {};
     ViewParams view;
     view.clearColour = list_.skyMaterial ? list_.skyMaterial.colour() : list_.skyColour;

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class SpriteLibrary;
 class TextCache;
 class TextRasterizer;
@@ -28,9 +29,10 @@ public:
     SceneDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer);
 
     bool Init(std::string& error);
-    void Draw(World& world, glm::ivec2 viewport);
+    // The drawing camera's view, or with a camera that camera's (a camera image's texture).
+    void Draw(World& world, glm::ivec2 viewport, const Camera* camera = nullptr);
 
-    // What the last frame drew, for the log and tests.
+    // What the last Draw drew (the last camera view of the interface, when it has any).
     struct Counts {
         int meshes = 0;
         int particles = 0;

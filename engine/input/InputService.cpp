@@ -35,7 +35,19 @@ std::int64_t InputService::StampFrame() const {
 }
 
 void InputService::SetKey(Key key, bool down) {
-    if (key < Key::Count) keys_[static_cast<std::size_t>(key)].Set(down, StampFrame());
+    if (!(key < Key::Count)) return;
+    Edge& edge = keys_[static_cast<std::size_t>(key)];
+    const bool changed = edge.held != down;
+    edge.Set(down, StampFrame());
+    if (changed && keysDriveLeftStick && IsMovementKey(key)) device_.SetLeftStick(movement());
+}
+
+bool InputService::IsMovementKey(Key key) {
+    switch (key) {
+    case Key::W: case Key::A: case Key::S: case Key::D:
+    case Key::UpArrow: case Key::DownArrow: case Key::LeftArrow: case Key::RightArrow: return true;
+    default: return false;
+    }
 }
 bool InputService::GetKey(Key key) const { return key < Key::Count && keys_[static_cast<std::size_t>(key)].held; }
 bool InputService::GetKeyDown(Key key) const {

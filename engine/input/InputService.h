@@ -35,6 +35,10 @@ struct InputDevice {
 // Bindings: movement is WASD or the arrows as a vector of length at most 1; mouse look is the
 // mouse motion of the frame times lookScale; the axes "Horizontal" (D/A, right/left arrows)
 // and "Vertical" (W/S, up/down arrows) read -1, 0 or 1; the button "Jump" is Space.
+//
+// The same keys work the touch scheme: while `keysDriveLeftStick` is on, every change of WASD
+// or an arrow sets the device's left stick to the movement value (so letting go of them all
+// centres it). Between changes the stick is left alone, so on-screen controls keep feeding it.
 class InputService : public WorldService {
 public:
     explicit InputService(World& world);
@@ -73,6 +77,7 @@ public:
     bool GetButtonUp(std::string_view button) const;
 
     float lookScale = 1.0f;
+    bool keysDriveLeftStick = true;
 
 private:
     struct Edge {
@@ -86,6 +91,7 @@ private:
     std::int64_t CurrentFrame() const;  // the frame queries answer for
     const Edge* ButtonKey(std::string_view button) const;
     float KeyAxis(Key plus, Key plusArrow, Key minus, Key minusArrow) const;
+    static bool IsMovementKey(Key key);
     void WarnUnknown(std::string_view kind, std::string_view name) const;
 
     World& world_;

@@ -61,26 +61,28 @@ void DrawList::Clear() {
     fog = Fog();
 }
 
-void GatherDrawList(World& world, DrawList& out) {
+namespace {
+void Gather(World& world, const Camera* c, DrawList& out) {
     out.Clear();
     RenderService& service = RenderService::Of(world);
     out.skyMaterial = service.skyMaterial();
     out.skyColour = service.skyColour();
     out.fog = service.fog();
-    if (const Camera* c = service.DrawingCamera())
+    if (c)
         out.camera = CameraView{c->transform().localToWorldMatrix(), c->fieldOfView, c->nearClip, c->farClip, c->clear,
                                 c->clearColour};
+    auto shows = [c](const Component& component) { return !c || c->Draws(component.gameObject().layer()); };
     for (const Renderer* r : service.renderers()) {
-        if (r->IsDestroyed()) continue;
+        if (r->IsDestroyed() || !shows(*r)) continue;
         out.meshes.push_back(
             {r->transform().localToWorldMatrix(), r->mesh, r->material, OutlineOf(r->gameObject(), service.outlines()), &r->gameObject()});
     }
     for (const ParticleSystem* p : service.particleSystems())
-        if (!p->IsDestroyed()) p->GatherParticles(out.particles);
+        if (!p->IsDestroyed() && shows(*p)) p->GatherParticles(out.particles);
     for (const WorldText* t : service.texts())
-        if (!t->IsDestroyed()) out.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->size, t->colour});
+        if (!t->IsDestroyed() && shows(*t)) out.texts.push_back({t->transform().localToWorldMatrix(), t->text, t->size, t->colour});
     for (const BlobShadow* s : service.shadows()) {
-        if (s->IsDestroyed() || s->radius <= 0.0f || s->opacity <= 0.0f || s->maxHeight <= 0.0f) continue;
+        if (s->IsDestroyed() || !shows(*s) || s->radius <= 0.0f || s->opacity <= 0.0f || s->maxHeight <= 0.0f) continue;
         const glm::vec3 at = s->transform().position();
         const std::optional<float> ground = GroundBelow(out.meshes, at, s->gameObject());
         if (!ground) continue;
@@ -90,5 +92,10 @@ void GatherDrawList(World& world, DrawList& out) {
         out.shadows.push_back({{at.x, *ground, at.z}, s->radius * (1.0f + 0.3f * (1.0f - fade)), s->opacity * fade});
     }
 }
+} // namespace
+
+void GatherDrawList(World& world, DrawList& out) { Gather(world, RenderService::Of(world).DrawingCamera(), out); }
+
+void GatherDrawList(World& world, const Camera& camera, DrawList& out) { Gather(world, &camera, out); }
 
 } // namespace engine

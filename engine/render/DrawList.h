@@ -66,7 +66,10 @@ struct DrawList {
 };
 
 // Fills the list from the world's active renderers, effects, texts, blob shadows, its drawing
-// camera and its sky. The list's storage is reused from frame to frame.
+// camera and its sky. The list's storage is reused from frame to frame. With a camera, only
+// what lies on the layers of its culling mask.
 void GatherDrawList(World& world, DrawList& out);
+// The same seen by one camera, whether or not it draws the screen (a camera image's view).
+void GatherDrawList(World& world, const Camera& camera, DrawList& out);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,8 +26,19 @@ public:
 
 enum class CameraClear { Sky, Colour };
 
-// A view of the scene. Of the active cameras, the one with the greatest depth draws (the first
-// in enabling order among equals).
+// A half-line in world space; the direction has unit length.
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+// A view of the scene. Of the active cameras that draw to the screen, the one with the
+// greatest depth draws it (the first in enabling order among equals). A camera that does not
+// draw to the screen draws only into the interface rectangles that name it (camera images),
+// so figures for cards can stand in the scene with their own camera.
+//
+// A camera draws the renderers, effects and texts of the layers in its culling mask (bit n
+// for layer n), so figures on a layer of their own stay out of the main view.
 class Camera : public Component {
 public:
     float depth = 0.0f;
@@ -35,6 +47,15 @@ public:
     float farClip = 1000.0f;
     CameraClear clear = CameraClear::Sky;
     glm::vec4 clearColour{0.19f, 0.30f, 0.47f, 1.0f};
+    int cullingMask = -1;       // every layer
+    bool drawsToScreen = true;
+
+    bool Draws(int layer) const { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u); }
+    // The ray from the camera through a point of a view of this size (pixels, origin bottom
+    // left, y up), as the frontend projects it.
+    Ray ScreenPointToRay(glm::vec2 pixel, glm::vec2 viewSize) const;
+    // Where a world point shows in a view of this size; none when it lies behind the near plane.
+    std::optional<glm::vec2> WorldToScreenPoint(glm::vec3 point, glm::vec2 viewSize) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -17,7 +17,7 @@ RenderService::~RenderService() { world_.RemovePhaseHook(unloadHook_); }
 Camera* RenderService::DrawingCamera() const {
     Camera* best = nullptr;
     for (Camera* c : cameras_)
-        if (!c->IsDestroyed() && (!best || c->depth > best->depth)) best = c;
+        if (!c->IsDestroyed() && c->drawsToScreen && (!best || c->depth > best->depth)) best = c;
     return best;
 }
 

@@ -38,7 +38,8 @@ public:
     Fog fog() const { return fog_; }
     void SetFog(Fog fog) { fog_ = fog; }
 
-    // The camera that draws: the active one with the greatest depth, or none.
+    // The camera that draws the screen: the active one drawing to the screen with the
+    // greatest depth, or none.
     Camera* DrawingCamera() const;
 
     const std::vector<Renderer*>& renderers() const { return renderers_; }

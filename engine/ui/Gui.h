@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectOffset.h"
 
 #include <functional>
 #include <string>
@@ -13,12 +14,7 @@ namespace engine {
 
 class UiService;
 
-struct GuiPadding {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-};
+using GuiPadding = RectOffset;
 
 // The look of an immediate-mode area or label.
 struct GuiStyle {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutService.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ bool ScrollRect::Measure(int axis, Span& span) const {
     RectTransform* view = viewRect();
     RectTransform* moved = content.Get();
     if (!view || !moved) return false;
+    // Slots added this frame are placed before the content is measured.
+    LayoutService::Of(world()).LayOut(moved->gameObject());
     Rect viewBox = view->rect();
     float lo = INFINITY, hi = -INFINITY;
     for (const glm::vec3& corner : moved->GetWorldCorners()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -12,11 +13,14 @@
 
 namespace engine {
 
+class Camera;
+
 enum class UiDrawKind {
     Quad,  // a plain coloured quad (an image without a sprite, an immediate-mode box)
     Image, // a sprite stretched over the quad
     Fill,  // a filled image: the sprite (or colour) over `fillAmount` of the quad
     Text,  // a label laid out inside the quad
+    CameraView, // what a camera sees, fitted to the quad and tinted by the colour
 };
 
 // One thing to draw. Positions are screen pixels, origin bottom left, y up.
@@ -39,6 +43,8 @@ struct UiDrawItem {
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::UpperLeft;
     bool wordWrap = true;
+
+    Ref<Camera> camera; // CameraView
 };
 
 // What the frontend draws for one frame, back to front.

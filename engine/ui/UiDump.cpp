@@ -2,10 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DirectionPad.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutService.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +61,11 @@ std::string Describe(const Component& c, World& world) {
             d += std::string(" fill=") + methods[static_cast<int>(image->fillMethod)] + " " + Number(image->fillAmount());
         }
         if (!image->raycastTarget) d += " no-raycast";
+    } else if (const auto* view = dynamic_cast<const CameraImage*>(&c)) {
+        const Camera* camera = view->camera.Get();
+        d = "camera view " + (camera ? "\"" + camera->gameObject().name() + "\"" : std::string("none")) + Colour(view->color);
+        if (camera && !view->DrawingCamera()) d += " (camera off)";
+        if (!view->raycastTarget) d += " no-raycast";
     } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
         d = "text \"" + text->text + "\" size=" + std::to_string(text->fontSize) + " " +
             std::string(EnumNames<TextAlignment>::Names()[static_cast<std::size_t>(text->alignment)]) + Colour(text->color);
@@ -73,6 +84,16 @@ std::string Describe(const Component& c, World& world) {
         d = "stick range=" + Number(stick->movementRange) + (stick->draggable ? " draggable" : "");
     } else if (dynamic_cast<const DirectionPad*>(&c)) {
         d = "direction pad";
+    } else if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) {
+        d = std::string(dynamic_cast<const HorizontalLayoutGroup*>(line) ? "row" : "column") + " layout spacing=" + Number(line->spacing);
+    } else if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(&c)) {
+        glm::ivec2 cells = grid->FilledCells(static_cast<int>(grid->LaidOutChildren().size()));
+        d = "grid layout cell=" + Vector({grid->cellSize.x, grid->cellSize.y}) + " cells=" + std::to_string(cells.x) + "x" +
+            std::to_string(cells.y);
+    } else if (const auto* fitter = dynamic_cast<const ContentSizeFitter*>(&c)) {
+        d = "fit";
+        if (fitter->horizontalFit == FitMode::PreferredSize) d += " width";
+        if (fitter->verticalFit == FitMode::PreferredSize) d += " height";
     } else {
         return "";
     }
@@ -101,6 +122,7 @@ std::string DumpUiTree(const GameObject& root) {
 }
 
 std::string DumpUi(World& world) {
+    LayoutService::Of(world).LayOut();
     std::string out;
     world.ForEachLive([&](GameObject& o) {
         if (const Canvas* c = o.GetComponent<Canvas>(); c && c->IsRoot()) Dump(o, 0, out);

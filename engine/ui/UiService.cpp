@@ -4,10 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputService.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScenePointer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
@@ -74,7 +77,7 @@ PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
     GameObject* handler = FindHandler<H>(&object);
     if (!handler) return PointerResult::NoHandler;
     centre = UiService::ScreenCenter(object);
-    if (FindHandler<H>(ui.Raycast(centre)) != handler) return PointerResult::Blocked;
+    if (FindHandler<H>(ui.Hit(centre)) != handler) return PointerResult::Blocked;
     const Selectable* control = handler->GetComponent<Selectable>();
     return control && !control->IsInteractable() ? PointerResult::NotInteractable : PointerResult::Done;
 }
@@ -103,7 +106,11 @@ std::string_view ToString(PointerResult result) {
     return "?";
 }
 
-UiService::UiService(World& world) : world_(world), measurer_(EstimateTextSize) {}
+UiService::UiService(World& world) : world_(world), measurer_(EstimateTextSize) {
+    endHook_ = world.AddPhaseHook(FramePhase::EndOfFrame, [this] { lookPad_.EndFrame(InputService::Of(world_).device()); });
+}
+
+UiService::~UiService() { world_.RemovePhaseHook(endHook_); }
 
 void UiService::SetScreenSize(glm::vec2 pixels) {
     if (!(pixels.x > 0.0f && pixels.y > 0.0f) || !std::isfinite(pixels.x) || !std::isfinite(pixels.y)) {
@@ -136,6 +143,11 @@ GameObject* UiService::Raycast(glm::vec2 position) {
     return nullptr;
 }
 
+GameObject* UiService::Hit(glm::vec2 position) {
+    if (GameObject* onInterface = Raycast(position)) return onInterface;
+    return RaycastScene(world_, position);
+}
+
 PointerEvent UiService::EventFor(int pointer, const PointerState& state, glm::vec2 delta) const {
     PointerEvent e;
     e.pointerId = pointer;
@@ -153,14 +165,23 @@ void UiService::PointerDown(int pointer, glm::vec2 position) {
     PointerState state;
     state.pressPosition = state.position = position;
     state.guiScroll = GuiScrollAt(position);
+    bool onFreeScreen = false;
     if (state.guiScroll < 0) {
-        GameObject* hit = Raycast(position);
+        GameObject* onInterface = Raycast(position);
+        GameObject* hit = onInterface ? onInterface : RaycastScene(world_, position);
         state.hit = hit;
         state.down = FindHandler<PointerDownHandler>(hit);
         state.click = FindHandler<PointerClickHandler>(hit);
         state.drag = FindHandler<DragHandler>(hit);
+        // The ground and walls are no controls: a press on a scene object that hears no pointer
+        // still looks around, as on the free part of the screen.
+        onFreeScreen = !onInterface && !state.down && !state.click && !state.drag;
     }
     pointers_[pointer] = state;
+    if (onFreeScreen) {
+        lookPointer_ = pointer;
+        lookPad_.Press();
+    }
     PointerEvent e = EventFor(pointer, state, glm::vec2(0.0f));
     Send<PointerDownHandler>(state.down.Get(), "OnPointerDown", [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
@@ -171,6 +192,7 @@ void UiService::PointerMove(int pointer, glm::vec2 position) {
     PointerState& state = it->second;
     glm::vec2 delta = position - state.position;
     state.position = position;
+    if (lookPointer_ == pointer) lookPad_.Move(delta, InputService::Of(world_).device());
     if (state.guiScroll >= 0) {
         // The content follows the finger: up the screen scrolls further down the text.
         GuiScrollState(state.guiScroll).pending += glm::vec2(-delta.x, delta.y);
@@ -203,6 +225,10 @@ void UiService::Release(int pointer, glm::vec2 position, bool mayClick) {
     if (it == pointers_.end()) return;
     PointerState state = it->second;
     pointers_.erase(it);
+    if (lookPointer_ == pointer) {
+        lookPointer_.reset();
+        lookPad_.Release(InputService::Of(world_).device());
+    }
     glm::vec2 delta = position - state.position;
     state.position = position;
     if (state.guiScroll >= 0) {
@@ -211,7 +237,7 @@ void UiService::Release(int pointer, glm::vec2 position, bool mayClick) {
     }
     PointerEvent e = EventFor(pointer, state, delta);
     Send<PointerUpHandler>(state.down.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-    if (mayClick && state.clickable && state.click && FindHandler<PointerClickHandler>(Raycast(position)) == state.click.Get())
+    if (mayClick && state.clickable && state.click && FindHandler<PointerClickHandler>(Hit(position)) == state.click.Get())
         Send<PointerClickHandler>(state.click.Get(), "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     if (state.dragging)
         Send<EndDragHandler>(state.drag.Get(), "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(e); });
@@ -231,7 +257,7 @@ void UiService::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointer) {
 
 glm::vec2 UiService::ScreenCenter(const GameObject& object) {
     const RectTransform* rt = object.GetComponent<RectTransform>();
-    if (!rt) return glm::vec2(object.transform().position());
+    if (!rt) return SceneScreenPoint(object).value_or(glm::vec2(object.transform().position()));
     glm::vec2 sum(0.0f);
     for (const glm::vec3& c : rt->GetWorldCorners()) sum += glm::vec2(c);
     return sum / 4.0f;
@@ -359,6 +385,13 @@ UiDrawList UiService::Gather() {
                 } else {
                     item.kind = image->sprite.empty() ? UiDrawKind::Quad : UiDrawKind::Image;
                 }
+                list.items.push_back(std::move(item));
+            } else if (const auto* view = dynamic_cast<const CameraImage*>(c.get())) {
+                if (!view->DrawingCamera()) continue;
+                UiDrawItem item = ItemFor(node, corners);
+                item.kind = UiDrawKind::CameraView;
+                item.color = view->color;
+                item.camera = view->camera;
                 list.items.push_back(std::move(item));
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 UiDrawItem item = ItemFor(node, corners);

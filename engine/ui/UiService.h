@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/input/LookPad.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PointerEvents.h"
@@ -36,9 +37,13 @@ std::string_view ToString(PointerResult result);
 // input script reach it through `world.Service<UiService>()`.
 //
 // Screen positions are pixels, origin bottom left, y up.
+//
+// A press on no interface element is a touch look-pad: while it is held, its motion works the
+// active device's right stick (LookPad), as a finger on the free part of a phone's screen.
 class UiService final : public WorldService {
 public:
     explicit UiService(World& world);
+    ~UiService() override;
 
     void SetScreenSize(glm::vec2 pixels);
     glm::vec2 screenSize() const { return screen_; }
@@ -61,7 +66,11 @@ public:
 
     // The topmost active raycast target under a screen position, or none.
     GameObject* Raycast(glm::vec2 position);
-    // The centre of an element's rectangle on the screen.
+    // What a pointer there reaches: the interface first (any raycast target blocks), then
+    // the 3D scene through the drawing camera (see ScenePointer.h).
+    GameObject* Hit(glm::vec2 position);
+    // The centre of an element's rectangle on the screen; for an object of the 3D scene,
+    // where the drawing camera shows it.
     static glm::vec2 ScreenCenter(const GameObject& object);
     // The first active object, in scene order, that a name or a path names. A path
     // "Parent/Child" names a Child whose parent is Parent (and so on up), so repeated child
@@ -85,6 +94,8 @@ public:
 
     // On-screen controls set the active device's sticks through here.
     void FeedStick(StickSide side, glm::vec2 value);
+
+    LookPad& lookPad() { return lookPad_; }
 
     void SetTextMeasurer(TextMeasurer measurer);
     const TextMeasurer& textMeasurer() const { return measurer_; }
@@ -125,6 +136,9 @@ private:
     std::map<int, PointerState> pointers_;
     TextMeasurer measurer_;
     std::vector<GuiScroll> guiScrolls_;
+    LookPad lookPad_;
+    std::optional<int> lookPointer_;  // the pointer that works the look-pad
+    int endHook_;
 };
 
 } // namespace engine

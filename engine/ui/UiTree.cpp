@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutService.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -57,6 +58,7 @@ void Walk(GameObject& object, const Rect& parentRect, std::optional<Rect> clip, 
 } // namespace
 
 std::vector<UiNode> CollectUiNodes(World& world) {
+    LayoutService::Of(world).LayOut();
     std::vector<Layer> layers;
     world.ForEachLive([&](GameObject& o) {
         const Canvas* c = o.GetComponent<Canvas>();

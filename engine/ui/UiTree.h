@@ -21,7 +21,7 @@ struct UiNode {
     std::optional<Rect> clip; // on the screen, from the masks above it
 };
 
-// Every active element under an enabled canvas, laid out, in draw order (back to front):
+// Every active element under an enabled canvas, laid out (layout groups first), in draw order (back to front):
 // canvas layers by sorting order, ties in scene order; each layer depth first.
 std::vector<UiNode> CollectUiNodes(World& world);
 

@@ -2,8 +2,13 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DirectionPad.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectMask.h"
@@ -14,6 +19,18 @@
 #include "engine/ui/UiService.h"
 
 namespace engine {
+
+namespace {
+template <class T>
+void RegisterLine(const char* name) {
+    RegisterComponent<T>(name)
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .Field("controlChildWidth", &HorizontalOrVerticalLayoutGroup::controlChildWidth)
+        .Field("controlChildHeight", &HorizontalOrVerticalLayoutGroup::controlChildHeight);
+}
+} // namespace
 
 void RegisterUiTypes() {
     RegisterComponent<RectTransform>("engine.RectTransform")
@@ -48,6 +65,11 @@ void RegisterUiTypes() {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment);
 
+    RegisterComponent<CameraImage>("engine.CameraImage")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("camera", &CameraImage::camera);
+
     RegisterComponent<RectMask>("engine.RectMask");
 
     RegisterComponent<Button>("engine.Button")
@@ -79,6 +101,21 @@ void RegisterUiTypes() {
     RegisterComponent<DirectionPad>("engine.DirectionPad")
         .Field("stick", &OnScreenControl::stick)
         .Field("deadZone", &DirectionPad::deadZone);
+
+    RegisterLine<HorizontalLayoutGroup>("engine.HorizontalLayoutGroup");
+    RegisterLine<VerticalLayoutGroup>("engine.VerticalLayoutGroup");
+    RegisterComponent<GridLayoutGroup>("engine.GridLayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("startCorner", &GridLayoutGroup::startCorner)
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    RegisterComponent<ContentSizeFitter>("engine.ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
 
     UiService::InstallScriptActions();
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/SoundUtils.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/popups/PopupSettings.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ void MenuManager::OnWake() {
 void MenuManager::OnStart() { AdsManager::Instance()->ChangeBannerPosition(engine::sdk::AdViewPosition::BottomCenter); }
 
 void MenuManager::OnClickSkin() { NotInThisBuild("PopupSkin"); }
-void MenuManager::OnClickSetting() { NotInThisBuild("PopupSettings"); }
+void MenuManager::OnClickSetting() { PopupSettings::Instance()->Show(); }
 void MenuManager::OnClickSkinMonster() { NotInThisBuild("PopupSkinMonster"); }
 void MenuManager::OnClickMap() { NotInThisBuild("PopupMap"); }
 void MenuManager::OnClickLeaderboard() { NotInThisBuild("PopupLeaderboard"); }

@@ -3,6 +3,7 @@
 #include "game/data/ChallengeModels.h"
 #include "game/foundation/SoundUtils.h"
 #include "game/foundation/StringUtils.h"
+#include "game/gameplay/avatar/GameHandle.h"
 #include "game/services/ads/AdsEndCardFlow.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/hud/UI_Steve.h"
@@ -13,7 +14,8 @@
 void ChallengeOneSlot::OnEnabled() { Config(); }
 
 void ChallengeOneSlot::Config() {
-    // The record is taken before anything could create it: a missing one shows the text only.
+    // The record is taken before the refresh, which would create it: a missing one shows the
+    // text only.
     auto& owner = ChallengeModels::GetData().OwnerOne;
     _c = owner ? &*owner : nullptr;
     SlotWidgets::Show(Description, false);
@@ -22,8 +24,8 @@ void ChallengeOneSlot::Config() {
     SlotWidgets::Write(TxtDescription, std::string(ChallengeModels::COne.Description));
     if (!_c) return;
 
-    // The play-time refresh, ChallengeModels::UpdateChallengeOne(GameHandle's TotalTime, 0),
-    // joins here with the scene's play-time counter.
+    // The play time of this scene; no flow reports a passed level.
+    ChallengeModels::UpdateChallengeOne(GameHandle::Instance()->TotalTime, 0);
     const std::size_t levels = _c->LevelPassList ? _c->LevelPassList->size() : 0;
     SlotWidgets::Write(TxtTimer, StringUtils::ConvertSecondTo_M_S(_c->TotalTime));
     SlotWidgets::Write(TxtLevel, std::to_string(levels) + "/" + std::to_string(ChallengeModels::COne.NumberLevelPass));

@@ -9,7 +9,8 @@ class GameObject;
 class Text;
 } // namespace engine
 
-// Challenge row one: play time and passed levels.
+// Challenge row one: play time and passed levels. Each enabling first brings the stored play
+// time up to this scene's counter, until it has once reached the goal.
 // The claim costs one rewarded ad and grants the challenge's hero skin; an ad that does not
 // pay out changes nothing.
 class ChallengeOneSlot : public Quillon::MonoBase {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/StringUtils.h"
+#include "game/ui/hud/UI_CollectEffect.h"
 #include "game/ui/hud/UI_PanelGold.h"
 
 #include <string>
@@ -36,7 +37,7 @@ void DailyRewardSlot::OnPointerDown(const engine::PointerEvent&) {
     DailyRewardModels::Claim(c_.Day);
     Config(c_);
     StopPulse();
-    // The coin burst over the menu (UI_CollectEffect) is shown here once that widget is in.
+    UI_CollectEffect::Instance()->Show();
     UI_PanelGold::Instance()->UpdateGold(c_.Gold);
 }
 

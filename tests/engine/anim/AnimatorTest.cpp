@@ -215,6 +215,121 @@ TEST_F(Animation, AnEventThatDeactivatesTheObjectStopsTheRest) {
     EXPECT_EQ(vanish.calls, 1);
 }
 
+// A figure whose limbs a controller moves: Run swings the arm and bobs the body, Die tips the
+// body over and holds it there, Idle moves nothing.
+constexpr const char* kFigure = R"({
+  "parameters": [{"name": "Walk", "type": "int"}, {"name": "Die", "type": "trigger"}],
+  "states": [{"name": "Idle", "length": 1, "loop": true},
+             {"name": "Run", "length": 0.4, "loop": true,
+              "tracks": [{"path": "Body/Arm", "rotation": [[0, 40, 0, 0], [0.2, -40, 0, 0], [0.4, 40, 0, 0]]},
+                         {"path": "Body", "position": [[0, 0, 1, 0], [0.2, 0, 1.2, 0], [0.4, 0, 1, 0]]}]},
+             {"name": "Die", "length": 0.5,
+              "tracks": [{"path": "Body", "rotation": [[0, 0, 0, 0], [0.5, -90, 0, 0]]}]}],
+  "blend": 0.1,
+  "transitions": [{"from": "Any", "to": "Die", "trigger": "Die"},
+                  {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Walk", "is": "equals", "value": 1}]},
+                  {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Walk", "is": "equals", "value": 0}]}]
+})";
+
+class Clips : public ::testing::Test {
+protected:
+    Clips() {
+        engine::Log::SetConsoleEnabled(false);
+        engine::RegisterAnimTypes();
+        AnimatorControllers::Parse(kFigure, "Figure");
+        body.transform().SetParent(&figure.transform(), false);
+        arm.transform().SetParent(&body.transform(), false);
+        body.transform().SetLocalPosition({0, 1, 0});
+        arm.transform().SetLocalPosition({0.5f, 0.2f, 0});
+        figure.SetActive(false);
+        anim.controller = AnimatorControllers::Find("Figure");
+        figure.SetActive(true);
+    }
+    ~Clips() override { AnimatorControllers::Reset(); }
+
+    float ArmPitch() const {
+        float x = arm.transform().localEulerAngles().x;
+        return x > 180.0f ? x - 360.0f : x;
+    }
+    float BodyPitch() const {
+        float x = body.transform().localEulerAngles().x;
+        return x > 180.0f ? x - 360.0f : x;
+    }
+
+    World world;
+    GameObject& figure = world.CreateObject("Figure");
+    GameObject& body = world.CreateObject("Body");
+    GameObject& arm = world.CreateObject("Arm");
+    Animator& anim = figure.AddComponent<Animator>();
+};
+
+TEST_F(Clips, ARunningStateSwingsTheLimbsLapAfterLapAndIdleLeavesThemAtRest) {
+    world.StepFrames(3);
+    EXPECT_NEAR(ArmPitch(), 0.0f, 1e-4f);
+    EXPECT_EQ(arm.transform().localPosition(), glm::vec3(0.5f, 0.2f, 0));  // a channel no state moves stays put
+    anim.SetInteger("Walk", 1);
+    world.StepFrames(1);  // the transition: the fade starts from the rest pose
+    EXPECT_EQ(anim.currentState(), "Run");
+    // Past the 0.1 s fade the pose is the clip's: 0.1 s into the lap the arm is halfway down.
+    world.StepFrames(6);
+    EXPECT_NEAR(ArmPitch(), 0.0f, 0.5f);
+    EXPECT_NEAR(body.transform().localPosition().y, 1.1f, 1e-3f);
+    world.StepFrames(6);  // 0.2 s: the far end of the swing
+    EXPECT_NEAR(ArmPitch(), -40.0f, 0.5f);
+    world.StepFrames(24);  // a lap later, the same place
+    EXPECT_NEAR(ArmPitch(), -40.0f, 0.5f);
+    anim.SetInteger("Walk", 0);
+    world.StepFrames(12);
+    EXPECT_EQ(anim.currentState(), "Idle");
+    EXPECT_NEAR(ArmPitch(), 0.0f, 1e-3f);
+    EXPECT_NEAR(body.transform().localPosition().y, 1.0f, 1e-5f);
+}
+
+TEST_F(Clips, AChangeOfStateFadesFromThePoseOfTheMoment) {
+    anim.SetInteger("Walk", 1);
+    world.StepFrames(13);  // 0.2 s into Run: arm at -40
+    ASSERT_NEAR(ArmPitch(), -40.0f, 0.5f);
+    anim.SetTrigger("Die");
+    world.StepFrames(1);
+    EXPECT_EQ(anim.currentState(), "Die");
+    EXPECT_NEAR(ArmPitch(), -40.0f, 0.5f);  // the fade starts where the arm was
+    world.StepFrames(3);                    // 0.05 s: halfway back to rest
+    EXPECT_NEAR(ArmPitch(), -20.0f, 1.0f);
+    world.StepFrames(3);
+    EXPECT_NEAR(ArmPitch(), 0.0f, 1e-3f);
+    world.StepFrames(60);  // Die does not loop: it holds its last key, the body on its back
+    EXPECT_NEAR(BodyPitch(), -90.0f, 0.1f);
+    anim.SetInteger("Walk", 0);
+    anim.Play("Idle");
+    world.StepFrames(12);
+    EXPECT_NEAR(BodyPitch(), 0.0f, 1e-3f);
+    EXPECT_NEAR(body.transform().localPosition().y, 1.0f, 1e-5f);
+}
+
+TEST_F(Clips, AMissingPathIsSkippedWithOneWarningAndTheRestPoseSurvivesAReEnable) {
+    engine::LogCapture captured;
+    anim.SetInteger("Walk", 1);
+    world.StepFrames(13);
+    figure.SetActive(false);  // mid-swing
+    figure.SetActive(true);   // starts over at Idle: the rest pose is the first one met
+    world.StepFrames(1);
+    EXPECT_NEAR(ArmPitch(), 0.0f, 1e-3f);
+
+    World other;
+    GameObject& bare = other.CreateObject("Bare");
+    bare.SetActive(false);
+    Animator& a = bare.AddComponent<Animator>();
+    a.controller = AnimatorControllers::Find("Figure");
+    bare.SetActive(true);
+    a.SetInteger("Walk", 1);
+    other.StepFrames(30);
+    EXPECT_EQ(a.currentState(), "Run");
+    int warnings = 0;
+    for (const std::string& line : captured.Texts(engine::LogLevel::Warning))
+        if (line.find("moves \"Body") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 2);  // one per missing path, once
+}
+
 TEST(AnimatorFile, RefusesBadControllersNamingWhatIsWrong) {
     struct Case {
         const char* text;
@@ -249,6 +364,24 @@ TEST(AnimatorFile, RefusesBadControllersNamingWhatIsWrong) {
         {R"({"parameters": [{"name": "N", "type": "int"}], "states": [{"name": "A", "length": 1}],
              "transitions": [{"from": "Any", "to": "A", "conditions": [{"parameter": "N", "is": "equals"}]}]})",
          "\"value\" is missing"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm"}]}]})",
+         "a track needs position, rotation or scale keys"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm", "rotation": [[0, 1, 2]]}]}]})",
+         "field \"tracks Arm rotation\": each key is [seconds, x, y, z]"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm", "scale": [[2, 1, 1, 1]]}]}]})",
+         "a key comes after the end of its state"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm", "scale": [[0.5, 1, 1, 1], [0.2, 1, 1, 1]]}]}]})",
+         "keys go in time order"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm", "scale": []}]}]})",
+         "expected a list of keys"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "/Arm", "scale": [[0, 1, 1, 1]]}]}]})",
+         "is not a path of child names"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm", "scale": [[0, 1, 1, 1]]},
+                                                               {"path": "Arm", "scale": [[0, 2, 2, 2]]}]}]})",
+         "the state moves this already"},
+        {R"({"states": [{"name": "A", "length": 1, "tracks": [{"path": "Arm", "position": [[0, 1e9, 0, 0]]}]}]})",
+         "a key's value must lie within 1e6"},
+        {R"({"states": [{"name": "A", "length": 1}], "blend": -1})", "field \"blend\": seconds must lie between"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,5 +1,7 @@
 #include "tests/engine/character/CharacterKit.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/character/CharacterAnimation.h"
 #include "engine/physics/Contact.h"
 
 #include <cmath>
@@ -118,6 +120,43 @@ TEST_F(Course, TeleportKeepsNoVelocity) {
     hero.body->SetPosition({-10, 0, -10});
     world.StepFrames(1);
     EXPECT_NEAR(glm::length(hero.motor->velocity()), 4.0f, 1e-3f) << "only its own walking counts";
+}
+
+TEST_F(Course, APlacementOntoTheSpotItStandsOnForgetsTheSpeedOnceHalted) {
+    Hero({0, 20, 0});
+    world.StepFrames(30);
+    const glm::vec3 here = hero.position();
+    hero.body->SetPosition(here);  // the same spot: no teleport to be seen
+    EXPECT_LT(hero.motor->velocity().y, -4.0f);
+    hero.motor->Halt();
+    EXPECT_EQ(hero.motor->velocity(), glm::vec3(0.0f));
+    world.StepFrames(1);
+    EXPECT_GT(hero.motor->velocity().y, -1.0f) << "the fall starts again from rest";
+}
+
+TEST_F(Course, TheAnimationHelperTellsTheAnimatorWhetherItWalks) {
+    engine::RegisterAnimTypes();
+    engine::AnimatorControllers::Parse(R"({"parameters": [{"name": "Walk", "type": "int"}],
+        "states": [{"name": "Grounded", "length": 1, "loop": true}, {"name": "Run", "length": 1, "loop": true}],
+        "transitions": [{"from": "Grounded", "to": "Run", "conditions": [{"parameter": "Walk", "is": "equals", "value": 1}]}]})",
+                                       "Walker");
+    Hero({0, 0, 0});
+    hero.object->SetActive(false);
+    auto& anim = hero.object->AddComponent<engine::Animator>();
+    anim.controller = engine::AnimatorControllers::Find("Walker");
+    auto& helper = hero.object->AddComponent<engine::CharacterAnimation>();
+    helper.animator = &anim;
+    hero.object->SetActive(true);
+    world.StepFrames(10);
+    EXPECT_EQ(anim.GetInteger("Walk"), 0);
+    hero.move = {0, 1};
+    world.StepFrames(2);
+    EXPECT_EQ(anim.GetInteger("Walk"), 1);
+    EXPECT_EQ(anim.currentState(), "Run");
+    hero.move = {0, 0};
+    world.StepFrames(1);
+    EXPECT_EQ(anim.GetInteger("Walk"), 0);
+    engine::AnimatorControllers::Reset();
 }
 
 TEST_F(Course, NothingMovesAtTimeScaleZeroButTheHooksAreStillAsked) {

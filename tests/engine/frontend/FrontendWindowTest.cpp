@@ -1,6 +1,8 @@
 // Runs with a display: under scripts/test (and CI) through with-display.sh, which starts a
 // virtual X server with Mesa's software OpenGL.
 
+#include "WindowPixels.h"
+
 #include "engine/character/CharacterTypes.h"
 #include "engine/character/WalkingCharacter.h"
 #include "engine/content/TypeRegistry.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/frontend/PixelCount.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -36,22 +39,13 @@ namespace {
 using engine::FrontendResult;
 using engine::RgbaImage;
 
+using test::Near;
+using test::Spot;
+
 // Pixels of the fixed test scene at 1280 x 720, rows from the top.
-struct Spot {
-    const char* what;
-    glm::ivec2 at;
-};
 constexpr glm::ivec3 kSky{128, 179, 230};
 constexpr glm::ivec3 kButton{10, 64, 250};   // the blue button sprite's face, tinted by its image
 constexpr glm::ivec3 kTimer{255, 51, 51};
-
-testing::AssertionResult Near(const RgbaImage& image, Spot spot, glm::ivec3 want, int tolerance = 6) {
-    const glm::ivec3 got(glm::ivec4(image.At(spot.at.x, spot.at.y)));
-    const glm::ivec3 d = glm::abs(got - want);
-    if (d.r <= tolerance && d.g <= tolerance && d.b <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << spot.what << " at (" << spot.at.x << ", " << spot.at.y << ") is (" << got.r << ", "
-                                       << got.g << ", " << got.b << "), not (" << want.r << ", " << want.g << ", " << want.b << ")";
-}
 
 // The gold material: a lit, textured yellow.
 testing::AssertionResult Golden(const RgbaImage& image, Spot spot) {
@@ -61,14 +55,7 @@ testing::AssertionResult Golden(const RgbaImage& image, Spot spot) {
                                        << ", " << p.b << "), not gold";
 }
 
-// How many pixels of a box (left, top, width, height) pass a test.
-template <class F>
-int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
-    int n = 0;
-    for (int y = box.y; y < box.y + box.w; ++y)
-        for (int x = box.x; x < box.x + box.z; ++x) n += test(glm::ivec3(glm::ivec4(image.At(x, y)))) ? 1 : 0;
-    return n;
-}
+using test::Count;
 
 // Gives its object's walking character the player's input: movement from the keys and the
 // active device's left stick, look from the mouse, and Jump.
@@ -327,6 +314,52 @@ TEST_F(FrontendWindow, DraggingTheOnScreenStickWithTheMouseWalksTheCharacter) {
     Frames(5);
     EXPECT_EQ(input.device().leftStick, glm::vec2(0.0f)) << "the released stick centres";
     EXPECT_NEAR(walker.position().z - start.z, 1.0f, 0.1f);
+}
+
+// What the game reads of the right stick in each frame's update.
+class LookWatcher : public engine::Component {
+public:
+    glm::vec2 seen{0.0f};
+    void OnUpdate() override { seen = engine::Input::activeDevice()->rightStick; }
+};
+
+// The touch scheme from a desk: the movement keys set the left stick, and a drag that starts on
+// no interface element looks around with the right stick, its motion of each frame over 12
+// pixels; one that starts on the on-screen stick leaves the right stick alone.
+TEST_F(FrontendWindow, KeysAndAMouseDragOnNoControlWorkTheTouchSticks) {
+    auto& input = engine::InputService::Of(world);
+    auto& ui = world.Service<engine::UiService>();
+    auto& look = world.CreateObject("Look").AddComponent<LookWatcher>();
+    Frames(1);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_D);
+    Frames(1);
+    EXPECT_EQ(input.device().leftStick, glm::vec2(1.0f, 0.0f));
+    PushKey(SDL_KEYUP, SDL_SCANCODE_D);
+    Frames(1);
+    EXPECT_EQ(input.device().leftStick, glm::vec2(0.0f));
+
+    ASSERT_EQ(ui.Raycast({900.5f, 359.5f}), nullptr) << "an empty spot of the screen";
+    PushMouse(SDL_MOUSEBUTTONDOWN, 900, 360);
+    PushMouse(SDL_MOUSEMOTION, 906, 357);  // 6 right, 3 up
+    Frames(1);
+    EXPECT_NEAR(look.seen.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(look.seen.y, 0.25f, 1e-4f);
+    Frames(1);
+    EXPECT_EQ(look.seen, glm::vec2(0.0f)) << "a finger held still";
+    PushMouse(SDL_MOUSEMOTION, 960, 357);
+    Frames(1);
+    EXPECT_EQ(look.seen, glm::vec2(1.0f, 0.0f)) << "a flick is full deflection";
+    PushMouse(SDL_MOUSEBUTTONUP, 960, 357);
+    Frames(1);
+    EXPECT_EQ(look.seen, glm::vec2(0.0f));
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 140, 590);  // on the on-screen stick
+    PushMouse(SDL_MOUSEMOTION, 160, 560);
+    Frames(1);
+    EXPECT_EQ(look.seen, glm::vec2(0.0f));
+    EXPECT_GT(input.device().leftStick.y, 0.3f);
+    PushMouse(SDL_MOUSEBUTTONUP, 160, 560);
+    Frames(1);
 }
 
 TEST_F(FrontendWindow, AnInputScriptWalksTheCharacter) {

@@ -29,7 +29,7 @@ int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
 
 int Brightness(glm::ivec3 p) { return p.r + p.g + p.b; }
 
-// At 1280 x 720 from a camera 2 units up and 6 back: the hero on the left, a monster on the
+// At 1280 x 720 from a camera 2 units up and 6 back: the creeper on the left, a monster on the
 // right, both facing the camera, and a gold box turned 45 degrees between and behind them.
 class LookWindow : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ protected:
         camera.transform().SetPosition({0, 2, -6});
         camera.transform().SetLocalEulerAngles({10, 0, 0});
         Thing("Ground", engine::PrimitiveMesh::Box, "ground", {0, -0.5f, 100}, {400, 1, 400});
-        Figure("Hero", "hero_skin_01", {-1.3f, 0, 0});
+        Figure("Creeper", "monster_creeper", {-1.3f, 0, 0});
         Figure("Monster", "monster_zombiepig", {1.3f, 0, 0});
         Thing("Gold", engine::PrimitiveMesh::Box, "gold", {0, 0.6f, 4}, {1.2f, 1.2f, 1.2f}, {0, 45, 0});
     }
@@ -98,16 +98,13 @@ TEST_F(LookWindow, FiguresWearTheirTexturesAndCastShadows) {
     std::string error;
     engine::Png::WriteFile(::testing::TempDir() + "look-figures.png", shot, error);
 
-    // Hero skin 1: an orange shirt under a skin-toned face; the monster: pink skin, brown shirt.
-    auto orange = [](glm::ivec3 p) { return p.r > 130 && p.r > p.g + 90 && p.g > p.b; };
-    auto skinTone = [](glm::ivec3 p) { return p.r > 140 && p.r > p.g + 25 && p.g > p.b + 10 && p.g > 100; };
+    // The creeper: a green body; the pig-faced zombie: pink skin, brown shirt.
+    auto green = [](glm::ivec3 p) { return p.g > 90 && p.g > p.r + 30 && p.g > p.b + 30; };
     auto pink = [](glm::ivec3 p) { return p.r > 150 && p.r > p.g + 50 && p.b > p.g - 15 && p.b < p.r - 30; };
-    const glm::ivec4 hero{440, 265, 130, 200}, monster{710, 265, 130, 200};
-    EXPECT_GT(Count(shot, hero, orange), 2000) << "the hero's shirt";
-    EXPECT_GT(Count(shot, hero, skinTone), 1000) << "the hero's face and hands";
-    EXPECT_EQ(Count(shot, monster, orange), 0) << "skins are told apart";
+    const glm::ivec4 creeper{440, 265, 130, 200}, monster{710, 265, 130, 200};
+    EXPECT_GT(Count(shot, creeper, green), 2000) << "the creeper's body";
+    EXPECT_EQ(Count(shot, creeper, pink), 0) << "textures are told apart";
     EXPECT_GT(Count(shot, monster, pink), 1000) << "the monster's face";
-    EXPECT_EQ(Count(shot, hero, pink), 0);
 
     // The ground round the figures' feet is darker with their shadows than without.
     for (auto* s : engine::RenderService::Of(world).shadows()) s->SetEnabled(false);

@@ -262,6 +262,99 @@ TEST_F(Render, TheDeepestActiveCameraDraws) {
     EXPECT_EQ(service.DrawingCamera(), nullptr);
 }
 
+TEST_F(Render, ACameraForTheInterfaceNeverDrawsTheScreen) {
+    GameObject& main = world.CreateObject("Main");
+    auto& mainCam = main.AddComponent<engine::Camera>();
+    GameObject& card = world.CreateObject("CardCamera");
+    auto& cardCam = card.AddComponent<engine::Camera>();
+    cardCam.depth = 5;
+    cardCam.drawsToScreen = false;
+    EXPECT_EQ(engine::RenderService::Of(world).DrawingCamera(), &mainCam);
+    main.SetActive(false);
+    EXPECT_EQ(engine::RenderService::Of(world).DrawingCamera(), nullptr);
+}
+
+TEST_F(Render, EachCameraGathersOnlyTheLayersOfItsCullingMask) {
+    auto figure = [&](const char* name, int layer) -> GameObject& {
+        GameObject& o = world.CreateObject(name);
+        o.SetLayer(layer);
+        o.AddComponent<engine::Renderer>();
+        return o;
+    };
+    figure("School", 0);
+    figure("CardFigure", 8);
+    GameObject& label = world.CreateObject("CardLabel");
+    label.SetLayer(8);
+    label.AddComponent<engine::WorldText>().text = "Zombie";
+    GameObject& burst = world.CreateObject("CardBurst");
+    burst.SetLayer(8);
+    auto& particles = burst.AddComponent<engine::ParticleSystem>();
+    particles.burstCount = 3;
+    particles.Play();
+    // A figure's shadow over the school's ground shows in the card, not in the main view.
+    GameObject& shade = world.CreateObject("CardShadow");
+    shade.SetLayer(8);
+    shade.transform().SetPosition({0, 1, 0});
+    shade.AddComponent<engine::BlobShadow>();
+
+    GameObject& main = world.CreateObject("Main");
+    main.AddComponent<engine::Camera>().cullingMask = ~(1 << 8);
+    GameObject& card = world.CreateObject("CardCamera");
+    auto& cardCam = card.AddComponent<engine::Camera>();
+    cardCam.cullingMask = 1 << 8;
+    cardCam.drawsToScreen = false;
+    card.transform().SetPosition({0, 0, -3});
+
+    auto names = [](const engine::DrawList& list) {
+        std::vector<std::string> out;
+        for (const engine::MeshDraw& m : list.meshes) out.push_back(m.object->name());
+        return out;
+    };
+    engine::DrawList screen = Gather();
+    EXPECT_EQ(names(screen), std::vector<std::string>{"School"});
+    EXPECT_TRUE(screen.texts.empty());
+    EXPECT_TRUE(screen.particles.empty());
+    EXPECT_TRUE(screen.shadows.empty());
+
+    engine::DrawList view;
+    engine::GatherDrawList(world, cardCam, view);
+    EXPECT_EQ(names(view), std::vector<std::string>{"CardFigure"});
+    ASSERT_EQ(view.texts.size(), 1u);
+    EXPECT_EQ(view.particles.size(), 3u);
+    EXPECT_EQ(view.shadows.size(), 1u);
+    ASSERT_TRUE(view.camera);
+    EXPECT_EQ(glm::vec3(view.camera->world[3]), glm::vec3(0, 0, -3));
+}
+
+// Rays and projections agree with each other and with the frontend's perspective: a 90 degree
+// field of view on a 2:1 view spans x in [-2z, 2z] and y in [-z, z].
+TEST_F(Render, ScreenRaysAndProjectionsMatchTheView) {
+    GameObject& o = world.CreateObject("Camera");
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.fieldOfView = 90;
+    const glm::vec2 view(200, 100);
+    struct Case {
+        glm::vec2 pixel;
+        glm::vec3 direction;  // before normalising, at z = 1
+    };
+    for (const Case& c : {Case{{100, 50}, {0, 0, 1}}, Case{{200, 100}, {2, 1, 1}}, Case{{0, 50}, {-2, 0, 1}},
+                          Case{{150, 25}, {1, -0.5f, 1}}}) {
+        engine::Ray ray = camera.ScreenPointToRay(c.pixel, view);
+        const glm::vec3 want = glm::normalize(c.direction);
+        EXPECT_NEAR(glm::distance(ray.direction, want), 0.0f, 1e-5f) << c.pixel.x << ", " << c.pixel.y;
+        auto back = camera.WorldToScreenPoint(ray.origin + ray.direction * 7.0f, view);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(glm::distance(*back, c.pixel), 0.0f, 1e-3f);
+    }
+    // The camera's own turn and place carry along; a point behind it shows nowhere.
+    o.transform().SetPosition({1, 2, 3});
+    o.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); // looks along +X
+    engine::Ray ray = camera.ScreenPointToRay({100, 50}, view);
+    EXPECT_NEAR(glm::distance(ray.direction, glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_EQ(ray.origin, glm::vec3(1, 2, 3));
+    EXPECT_FALSE(camera.WorldToScreenPoint({-5, 2, 3}, view));
+}
+
 TEST_F(Render, TheSkysFogReachesTheDrawListAndASceneChangeResetsIt) {
     auto& sky = world.CreateObject("Sky").AddComponent<engine::Sky>();
     EXPECT_EQ(Gather().fog.end, engine::Fog().end);

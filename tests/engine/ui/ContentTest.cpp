@@ -45,15 +45,7 @@ protected:
 
     // Builds a scene from text into the active scene, detached; gives the loader's refusal,
     // or "" when it loaded.
-    std::string Refusal(const std::string& text) {
-        engine::LoadContext ctx("scenes/Inline.json");
-        try {
-            engine::BuildSceneObjects(world, world.activeScene(), engine::ParseContentJson(text, "scenes/Inline.json"), ctx);
-        } catch (const engine::ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
+    std::string Refusal(const std::string& text) { return test::BuildScene(world, text); }
 };
 
 TEST_F(UiContent, ButtonsCallTheirBoundOperationsWithTheirConstantArguments) {

@@ -71,6 +71,35 @@ TEST_F(Controls, AStickCanFeedTheRightStick) {
     ExpectNear(engine::InputService::Of(world).device().rightStick, {0, 0});
 }
 
+// A finger on the free screen looks around: its motion within a frame works the right stick,
+// the frame's end and the release centre it; one on a control leaves the right stick alone.
+TEST_F(Controls, APressOnNoElementIsALookPadForTheRightStick) {
+    auto right = [&] { return engine::InputService::Of(world).device().rightStick; };
+    ui.lookPad().fullDeflectionPixels = 10.0f;
+    world.StepFrames(1);
+    ui.PointerDown(3, {700, 700});
+    ui.PointerMove(3, {705, 702});
+    ExpectNear(right(), {0.5f, 0.2f});
+    ExpectNear(LeftStick(), {0, 0});
+    world.StepFrames(1);
+    ExpectNear(right(), {0, 0});  // held still
+    ui.PointerMove(3, {600, 702});
+    ExpectNear(right(), {-1, 0});
+    ui.PointerUp(3, {600, 702});
+    ExpectNear(right(), {0, 0});
+
+    ui.PointerDown(4, {200, 200});  // on the stick
+    ui.PointerMove(4, {250, 200});
+    ExpectNear(right(), {0, 0});
+    ExpectNear(LeftStick(), {0.5f, 0});
+    ui.PointerDown(5, {800, 800});  // a second finger looks while the first walks
+    ui.PointerMove(5, {803, 800});
+    ExpectNear(right(), {0.3f, 0});
+    ExpectNear(LeftStick(), {0.5f, 0});
+    ui.PointerUp(5, {803, 800});
+    ui.PointerUp(4, {250, 200});
+}
+
 TEST_F(Controls, TheRangeIsInCanvasUnits) {
     auto& c = *canvas->GetComponent<engine::Canvas>();
     c.scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;

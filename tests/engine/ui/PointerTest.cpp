@@ -10,27 +10,7 @@ using engine::GameObject;
 using engine::PointerEvent;
 using Lines = std::vector<std::string>;
 
-// Hears every pointer event and writes it down.
-class PointerLog final : public engine::Component,
-                         public engine::PointerDownHandler,
-                         public engine::PointerUpHandler,
-                         public engine::PointerClickHandler,
-                         public engine::BeginDragHandler,
-                         public engine::DragHandler,
-                         public engine::EndDragHandler {
-public:
-    explicit PointerLog(Lines* out) : out_(out) {}
-    void OnPointerDown(const PointerEvent&) override { Write("down"); }
-    void OnPointerUp(const PointerEvent&) override { Write("up"); }
-    void OnPointerClick(const PointerEvent&) override { Write("click"); }
-    void OnBeginDrag(const PointerEvent&) override { Write("begin"); }
-    void OnDrag(const PointerEvent& e) override { Write("drag " + std::to_string(static_cast<int>(e.delta.x))); }
-    void OnEndDrag(const PointerEvent&) override { Write("end"); }
-
-private:
-    void Write(const std::string& what) { out_->push_back(gameObject().name() + ":" + what); }
-    Lines* out_;
-};
+using test::PointerLog;
 
 class Pointers : public test::UiTest {
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/LoadContext.h"
+#include "engine/content/SceneFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/UiTypes.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -23,6 +27,40 @@ inline void ExpectRect(const engine::Rect& actual, const engine::Rect& expected,
     EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
     EXPECT_NEAR(actual.width, expected.width, tolerance) << "width";
     EXPECT_NEAR(actual.height, expected.height, tolerance) << "height";
+}
+
+// Hears every pointer event and writes it down as "object:event".
+class PointerLog final : public engine::Component,
+                         public engine::PointerDownHandler,
+                         public engine::PointerUpHandler,
+                         public engine::PointerClickHandler,
+                         public engine::BeginDragHandler,
+                         public engine::DragHandler,
+                         public engine::EndDragHandler {
+public:
+    explicit PointerLog(std::vector<std::string>* out) : out_(out) {}
+    void OnPointerDown(const engine::PointerEvent&) override { Write("down"); }
+    void OnPointerUp(const engine::PointerEvent&) override { Write("up"); }
+    void OnPointerClick(const engine::PointerEvent&) override { Write("click"); }
+    void OnBeginDrag(const engine::PointerEvent&) override { Write("begin"); }
+    void OnDrag(const engine::PointerEvent& e) override { Write("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+    void OnEndDrag(const engine::PointerEvent&) override { Write("end"); }
+
+private:
+    void Write(const std::string& what) { out_->push_back(gameObject().name() + ":" + what); }
+    std::vector<std::string>* out_;
+};
+
+// Builds a scene from text into the world's active scene, detached; gives the loader's
+// refusal, or "" when it loaded.
+inline std::string BuildScene(engine::World& world, const std::string& text) {
+    engine::LoadContext ctx("scenes/Inline.json");
+    try {
+        engine::BuildSceneObjects(world, world.activeScene(), engine::ParseContentJson(text, "scenes/Inline.json"), ctx);
+    } catch (const engine::ContentError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 // A fresh world with its interface on a 1080 x 1920 portrait screen.

@@ -2,6 +2,7 @@
 
 #include "game/data/ChallengeModels.h"
 #include "game/data/SkinModels.h"
+#include "game/gameplay/avatar/GameHandle.h"
 #include "game/ui/hud/SteveSlot.h"
 #include "game/ui/hud/UI_Steve.h"
 #include "game/ui/popups/PopupChallenges.h"
@@ -136,8 +137,9 @@ TEST_F(Challenges, AClaimedChallengeShowsItsPanelOverAMetGoal) {
 }
 
 TEST_F(Challenges, AMissingRecordShowsTheTextOnlyAndAMissingListReadsAsEmpty) {
+    Make<GameHandle>("Handle").TotalTime = 90;
     ChallengeData& data = ChallengeModels::GetData();
-    data.OwnerOne = ChallengeOwnerOne{0, 90, std::nullopt, false};
+    data.OwnerOne = ChallengeOwnerOne{0, 30, std::nullopt, false};
     data.OwnerTwo.reset();
     Open();
     EXPECT_EQ(one->TxtTimer.Get()->text, "01:30");
@@ -148,6 +150,23 @@ TEST_F(Challenges, AMissingRecordShowsTheTextOnlyAndAMissingListReadsAsEmpty) {
     EXPECT_EQ(State(*two), "");
     EXPECT_FALSE(ChallengeModels::GetData().OwnerTwo.has_value()) << "showing a row creates no record";
     two->OnClickClaim();  // not on show, but bound: nothing to claim for
+}
+
+TEST_F(Challenges, RowOneFollowsThisScenesPlayTimeUntilItOnceReachesTheGoal) {
+    Make<GameHandle>("Handle");
+    Frame();
+    ChallengeModels::GetData().OwnerOne = ChallengeOwnerOne{0, 500, std::vector<int>{}, false};
+    Seconds(90.1);
+    Open();
+    EXPECT_EQ(one->TxtTimer.Get()->text, "01:30") << "the stored time follows the scene's, down too";
+    EXPECT_EQ(one->TxtTimer.Get()->color, kAuthored);
+
+    ChallengeModels::GetData().OwnerOne->TotalTime = 600;
+    content->SetActive(false);
+    content->SetActive(true);  // the rows refresh whenever they are enabled
+    EXPECT_EQ(one->TxtTimer.Get()->text, "10:00") << "kept once reached";
+    EXPECT_EQ(one->TxtTimer.Get()->color, kGreen);
+    EXPECT_EQ(State(*one), "Description") << "no levels listed";
 }
 
 TEST_F(Challenges, APaidClaimGrantsAndWearsThePrizeSkin) {

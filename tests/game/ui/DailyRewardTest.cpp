@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/Constants.h"
 #include "game/data/DailyRewardModels.h"
+#include "game/ui/hud/UI_CollectEffect.h"
 #include "game/ui/popups/PopupDailyReward.h"
 #include "game/ui/slots/DailyRewardSlot.h"
 
@@ -85,9 +86,13 @@ TEST_F(DailyReward, TheFirstMenuStartMakesDayOneClaimableAndPulsingWithTheRestLo
 }
 
 TEST_F(DailyReward, ClaimingAddsTheGoldOnceStopsThePulseAndMarksTheCard) {
+    UI_CollectEffect& burst = Make<UI_CollectEffect>("Burst");
+    burst.Panel = &Part(burst.gameObject(), "Panel");
+    burst.Panel.Get()->SetActive(false);
     Visit().Show();
     Frames(9);
     Press(1);
+    EXPECT_TRUE(burst.Panel.Get()->activeSelf()) << "the coin burst";
     EXPECT_EQ(Money(), 500);
     EXPECT_EQ(GoldText(), "500");
     EXPECT_EQ(D(1).Look(), "claim");
@@ -97,8 +102,10 @@ TEST_F(DailyReward, ClaimingAddsTheGoldOnceStopsThePulseAndMarksTheCard) {
     Frames(30);
     EXPECT_FLOAT_EQ(D(1).Scale(), 1.0f) << "the pulse is over";
 
+    burst.Panel.Get()->SetActive(false);
     Press(1);
     Press(2);  // locked
+    EXPECT_FALSE(burst.Panel.Get()->activeSelf());
     EXPECT_EQ(Money(), 500);
     EXPECT_EQ(Ensure(DailyRewardModels::GetData().Owners).size(), 1u);
     EXPECT_EQ(D(2).Look(), "lock");

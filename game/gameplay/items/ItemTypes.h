@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level items and the booster buttons.
+void RegisterItemTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the lesson roots and the skin-offer check.
+void RegisterLessonTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the heads-up controls with the content loader.
+void RegisterHudTypes();
