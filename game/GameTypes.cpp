@@ -17,6 +17,7 @@
 #include "game/gameplay/items/ItemTypes.h"
 #include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/MenuTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -44,4 +45,5 @@ void RegisterGameTypes() {
     RegisterHudTypes();
     RegisterSettingsTypes();
     RegisterEnemyTypes();
+    RegisterMenuTypes();
 }
