@@ -2,7 +2,7 @@
 // and crates. Measures the mesh build, and frames of 30 agents chasing a walking target, with
 // the heap allocations of a frame (a steady frame should make none; only re-planning may).
 
-#include "bench/AllocationCount.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -98,9 +98,9 @@ void RunChase(benchmark::State& state, float pace) {
     long frames = 0;
     int plansBefore = level.Plans();
     for (auto _ : state) {
-        long before = bench::gAllocations.load();
+        long before = bench::Allocations();
         level.world.Step(engine::TicksPerFrame(60));
-        allocations += bench::gAllocations.load() - before;
+        allocations += bench::Allocations() - before;
         ++frames;
     }
     state.counters["allocations/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));

@@ -4,7 +4,7 @@
 
 #include "engine/frontend/Frontend.h"
 #include "engine/frontend/Png.h"
-#include "tests/engine/frontend/PixelCount.h"
+#include "tests/engine/frontend/WindowPixels.h"
 
 #include <filesystem>
 

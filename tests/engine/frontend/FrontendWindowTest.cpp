@@ -24,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 #include "engine/ui/UiTypes.h"
-#include "tests/engine/frontend/PixelCount.h"
 
 #include <SDL.h>
 #include <cmath>

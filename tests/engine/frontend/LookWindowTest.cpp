@@ -2,6 +2,8 @@
 // figures lit by the sun and the sky, their blob shadows, lit boxes whose faces differ, fog
 // towards the horizon and multisampled edges.
 
+#include "WindowPixels.h"
+
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,13 +21,7 @@ using engine::RgbaImage;
 
 glm::ivec3 Pixel(const RgbaImage& image, int x, int y) { return glm::ivec3(glm::ivec4(image.At(x, y))); }
 
-template <class F>
-int Count(const RgbaImage& image, glm::ivec4 box, F&& test) {
-    int n = 0;
-    for (int y = box.y; y < box.y + box.w; ++y)
-        for (int x = box.x; x < box.x + box.z; ++x) n += test(Pixel(image, x, y)) ? 1 : 0;
-    return n;
-}
+using test::Count;
 
 int Brightness(glm::ivec3 p) { return p.r + p.g + p.b; }
 
