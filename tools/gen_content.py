@@ -443,10 +443,14 @@ STALE = []
 
 
 def main():
+    from levels import combat
     for lesson_id, title, floor, sky, length in LESSONS:
+        if lesson_id == 4:
+            continue  # the zombie lesson and the fight level have levels of their own
         lesson_base(lesson_id, title, floor, sky, length)
         for monster in range(MONSTER_COUNT):
             lesson_instance(lesson_id, monster)
+    combat.generate(sys.modules[__name__])
     native_card()
     splash_scene()
     loading_scene()
