@@ -2,6 +2,7 @@
 // the fight level of the odd ones, entered through "GameScene".
 
 #include "RoadPlay.h"
+#include "RoutePlayer.h"
 
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -16,9 +17,13 @@
 #include "game/gameplay/lessons/LevelFight.h"
 #include "game/gameplay/lessons/Lesson_ZombieApocalypse.h"
 #include "game/ui/hud/UI_BeforeFinish.h"
+#include "game/ui/hud/UI_Gold.h"
 #include "game/ui/hud/UI_Tutorial_Fight.h"
+#include "game/ui/popups/PopupBase.h"
+#include "game/ui/popups/PopupDied.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,6 +53,24 @@ protected:
     std::string TntText() const {
         const engine::Text* text = UI_Tutorial_Fight::Instance()->TxtNumberTnt.Get();
         return text ? text->text : "(no counter)";
+    }
+
+    // Walks the route kept for this level and then holds its ground until the level is won,
+    // the pupil dies or the time is up; the walk ends early once the level is won.
+    play::RoutePlayer::Outcome Play(const std::string& route, double limitSeconds) {
+        play::RoutePlayer player(*world, [this] { Frame(); });
+        play::RoutePlayer::Outcome out = player.Walk(play::LoadRoute(route), limitSeconds, {}, [this] { return Won(); });
+        for (double t = out.seconds; t < limitSeconds && !Won() && deaths == 0; t += 1.0 / 60.0) Frame();
+        return out;
+    }
+
+    // The gold a zombie pays, as its template gives it.
+    static int ZombieReward() {
+        const engine::Template* zombie = engine::Resources::Load("enemies/Zombie");
+        if (!zombie) return -1;
+        for (const nlohmann::json& c : zombie->root()["components"])
+            if (c["type"] == "EnemyFight") return c.value("CoinReward", 0);
+        return -1;
     }
 
     int deaths = 0;
@@ -101,6 +124,39 @@ TEST_P(EveryMonster, LessonFourStartsItsKindOfLevelWithTheGunOnTheRigAndAMeshFor
 INSTANTIATE_TEST_SUITE_P(Lesson4, EveryMonster, ::testing::Range(0, 8),
                          [](const ::testing::TestParamInfo<int>& info) { return "Monster" + std::to_string(info.param); });
 
+TEST_P(EveryMonster, AScriptedPlayerWinsItWithoutLosingAHeart) {
+    const int monster = GetParam();
+    EnterLesson(monster);
+    const std::string name = "Lesson_4_" + std::to_string(monster);
+    const play::RoutePlayer::Outcome out = Play(name, 150.0);
+    EXPECT_TRUE(out.arrived || out.stopped) << out.ToString();
+    ASSERT_TRUE(Won()) << out.ToString() << ", deaths " << deaths;
+    EXPECT_EQ(deaths, 0);
+
+    int rewards = 0;
+    if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
+        EXPECT_EQ(lesson->CountText(), "0/" + std::to_string(lesson->Sum()));
+        rewards = lesson->Sum() * ZombieReward();
+        for (const auto& spawner : lesson->SpawnList) EXPECT_EQ(spawner->NumberSpawn, 0) << "every grave spent";
+    } else {
+        auto* level = LevelRoot<LevelFight>();
+        ASSERT_NE(level, nullptr);
+        const std::string crates = std::to_string(level->TntList.size());
+        EXPECT_EQ(TntText(), "FIND <color=green>" + crates + "/" + crates + "</color> TNT");
+        EXPECT_TRUE(level->SafeZone->activeSelf());
+        EXPECT_TRUE(Active(UI_Tutorial_Fight::Instance()->TutorialList[1].Get())) << "the second objective";
+        const glm::vec3 zone = level->SafeZone->transform().position();
+        for (const auto& enemy : level->EnemyList) {
+            ASSERT_TRUE(enemy) << "none shot down by the gun";
+            EXPECT_TRUE(enemy->IsDeath());
+            const glm::vec3 at = enemy->transform().position();
+            EXPECT_LT(std::max(std::abs(at.x - zone.x), std::abs(at.z - zone.z)), 5.5f) << "lured into the safe zone";
+            rewards += enemy->CoinReward;
+        }
+    }
+    EXPECT_GE(UI_Gold::Instance()->TotalGoldClaim(), rewards) << "the level's gold covers every enemy's reward";
+}
+
 // Later levels are harder: more enemies, and faster ones.
 TEST_F(CombatLevel, EachKindGetsHarderMonsterByMonster) {
     struct Load {
@@ -132,13 +188,30 @@ TEST_F(CombatLevel, EachKindGetsHarderMonsterByMonster) {
         }
 }
 
-TEST_F(CombatLevel, AFightLevelPupilThatStandsStillIsCaughtAndTheLevelGoesOn) {
-    EnterLesson(1);
-    Seconds(15);
-    EXPECT_GE(deaths, 1) << "a chaser walked round the pen's wall and struck";
+// A pupil that walks past the graves with its back to them, or stands at the start of the
+// fight arena, is caught: the zombies come from behind, where the gun does not look, and the
+// chasers walk round the pen's wall. It loses a heart and the level is not won.
+class Caught : public CombatLevel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Caught, ThePupilLosesAHeartAndTheLevelGoesOn) {
+    const int monster = GetParam();
+    EnterLesson(monster);
+    const play::RoutePlayer::Outcome out = Play("Lesson_4_" + std::to_string(monster) + ".caught", 60.0);
+    EXPECT_GE(deaths, 1) << out.ToString();
+    EXPECT_TRUE(PopupDied::Instance()->PopupBase->IsShow()) << "the died popup offers the revival";
     EXPECT_FALSE(Won());
-    EXPECT_EQ(LevelRoot<LevelFight>()->TotalEnemy(), 2) << "nobody was lured into the safe zone";
+    if (auto* level = LevelRoot<LevelFight>()) {
+        EXPECT_EQ(level->TotalEnemy(), static_cast<int>(level->EnemyList.size()));
+    }
+    if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
+        EXPECT_GT(lesson->TotalEnemy(), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lesson4, Caught, ::testing::Values(1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param % 2 ? std::string("ByChasers") : std::string("ByZombies");
+                         });
 
 TEST_F(CombatLevel, TheMeshIsBuiltWithTheNavigationSettingsAndABadOneIsNamed) {
     EnterLesson(0);

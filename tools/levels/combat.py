@@ -342,14 +342,17 @@ def enemy_controller(arms_out):
 
 
 def enemy_template(g, kind):
-    """A chasing enemy: a solid body on the enemy layer tagged "Enemy", its navigation agent,
-    its reach probe (which looks for the pupil's layer only), its health and its hit burst."""
+    """A chasing enemy: a body on the enemy layer tagged "Enemy", its navigation agent, its
+    reach probe (which looks for the pupil's layer only), its health and its hit burst. The
+    body is a trigger volume: enemies crowd through one another and past the fallen (one
+    killed in the safe zone stays where it died, in the way of the next), and the safe zone,
+    the gun's sight and the probes all take trigger volumes."""
     from gen_avatar import figure
     name = kind["name"]
     root = {
         "name": name, "tag": "Enemy", "layer": ENEMY_LAYER,
         "components": [
-            {"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
+            {"type": "engine.BoxCollider", "isTrigger": True, "center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
             {"type": "engine.NavAgent", "speed": kind["speed"], "acceleration": 16, "angularSpeed": 540,
              "stoppingDistance": 0.8, "radius": 0.35, "height": 1.8},
             {"type": "engine.Animator", "controller": name},
@@ -449,7 +452,7 @@ def arm_gun(gun, key):
     ahead for enemies, walls hiding them; a shot sound and a muzzle flash at every hit."""
     gun["components"] += [
         {"type": "Zorvath.Framework.SightDetectSystem", "id": f"{key}Sight", "range": 16, "halfAngle": 60,
-         "layerMask": 1 << ENEMY_LAYER, "lineOfSight": True, "obstacleMask": 1, "includeTriggers": False},
+         "layerMask": 1 << ENEMY_LAYER, "lineOfSight": True, "obstacleMask": 1, "includeTriggers": True},
         {"type": "engine.AudioSource", "id": f"{key}Source", "playOnAwake": False},
         {"type": "Gun", "Sight": f"{key}Sight", "FireRate": 0.5, "MuzzleFlash": f"{key}Flash",
          "Source": f"{key}Source", "Clip": "sfx_shoot"},
