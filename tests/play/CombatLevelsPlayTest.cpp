@@ -188,9 +188,10 @@ TEST_F(CombatLevel, EachKindGetsHarderMonsterByMonster) {
         }
 }
 
-// A pupil that walks past the graves with its back to them, or stands at the start of the
-// fight arena, is caught: the zombies come from behind, where the gun does not look, and the
-// chasers walk round the pen's wall. It loses a heart and the level is not won.
+// A pupil that hides behind a barricade of the zombie yard, or stands at the start of the
+// fight arena, is caught: the barricade hides the zombies from the gun until they come round
+// its ends, beside the pupil and outside the gun's cone, and the chasers walk round the pen's
+// wall. It loses a heart and the level is not won.
 class Caught : public CombatLevel, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Caught, ThePupilLosesAHeartAndTheLevelGoesOn) {
@@ -208,7 +209,7 @@ TEST_P(Caught, ThePupilLosesAHeartAndTheLevelGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson4, Caught, ::testing::Values(1),
+INSTANTIATE_TEST_SUITE_P(Lesson4, Caught, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param % 2 ? std::string("ByChasers") : std::string("ByZombies");
                          });
