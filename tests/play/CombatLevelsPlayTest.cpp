@@ -37,6 +37,7 @@ protected:
     void EnterLesson(int monster) {
         EnterRoad({.lesson = 4, .monster = monster});
         PlayerCallback::Instance()->PlayerDeathCallback.Add([this] { ++deaths; });
+        UI_BeforeFinish::Instance()->BeforeFinishCallback.Add([this] { ++interludes; });
     }
     bool Won() const { return UI_BeforeFinish::Instance()->IsShown(); }
     // The root of the lesson resource, or none when the level is of the other kind.
@@ -74,6 +75,7 @@ protected:
     }
 
     int deaths = 0;
+    int interludes = 0;
 };
 
 class EveryMonster : public CombatLevel, public ::testing::WithParamInterface<int> {};
@@ -132,6 +134,8 @@ TEST_P(EveryMonster, AScriptedPlayerWinsItWithoutLosingAHeart) {
     EXPECT_TRUE(out.arrived || out.stopped) << out.ToString();
     ASSERT_TRUE(Won()) << out.ToString() << ", deaths " << deaths;
     EXPECT_EQ(deaths, 0);
+    Seconds(3.0);  // the enemies left over, the blasts and the interlude play out
+    EXPECT_EQ(interludes, 1) << "the level ends once";
 
     int rewards = 0;
     if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
