@@ -307,6 +307,155 @@ def parkour(monster):
     return with_skin_claim(c.finish("Lesson_Position"), monster), c.route
 
 
+# ---------------------------------------------------------------- lesson 0: prison escape
+
+def guard(c, path, speed, view, half_angle):
+    """A patrol guard going back and forth along its path (world points), looking where it walks."""
+    name = c.unique("Guard")
+    key = name.replace(".", "")
+    return c.add({
+        "name": name, "position": vec(*path[0]),
+        "components": [
+            {"type": "engine.SplineFollower", "id": f"{key}Follow", "points": [vec(*p) for p in path],
+             "speed": speed, "loopMode": "PingPong", "faceDirection": True},
+            {"type": "engine.Animator", "controller": "Monster"},
+            {"type": "Enemy_Police", "Follow": f"{key}Follow", "Sight": f"{key}Sight", "Eye": f"{key}Eye"},
+        ],
+        "children": [
+            g.box("Body", [0, 0.8, 0], [0.7, 1.6, 0.45], "monster_zombie"),
+            g.box("Head", [0, 1.85, 0], [0.55, 0.55, 0.55], "monster_zombie"),
+            g.box("Cap", [0, 2.2, 0.08], [0.62, 0.15, 0.7], "stone"),
+            {"name": "Sight", "position": [0, 1.6, 0.2],
+             "components": [{"type": "Zorvath.Framework.SightDetectSystem", "id": f"{key}Sight", "range": view,
+                             "halfAngle": half_angle, "lineOfSight": True}]},
+            dict(g.box("Eye", [0, 2.6, 0], [0.3, 0.3, 0.3], "tnt"), id=f"{key}Eye", active=False),
+        ],
+    })
+
+
+YARD_HALF = 5.5  # half the width of a prison yard
+DOOR = 3.6       # the doorways' distance from the yard's middle, on the pupil's side
+
+
+def end_wall(c, z, top, door_x):
+    """A wall across a yard's end, open 2 m wide at door_x."""
+    for lo, hi in ((-YARD_HALF - 0.5, door_x - 1.0), (door_x + 1.0, YARD_HALF + 0.5)):
+        if hi - lo > 0.05:
+            c.add(g.box(c.unique("Wall"), vec((lo + hi) / 2, top + 1.75, z), vec(hi - lo, 3.5, 0.5), "wall",
+                        collider=True))
+
+
+def yard(c, rng, d, z0, length, top, safe, guards, near_wall=True):
+    """A walled yard: its guards patrol a lane on one side of the middle while the pupil's lane
+    runs along the other, beyond the reach of their sight; crates between the lanes. Gives the
+    route through it from the near doorway to the far one."""
+    z1 = z0 + length
+    door = safe * DOOR
+    c.platform(0, z0, z1, 2 * YARD_HALF, top, "ground", kind="Yard")
+    c.wall(-YARD_HALF - 0.25, z0, z1, 0.5, top, 3.5)
+    c.wall(YARD_HALF + 0.25, z0, z1, 0.5, top, 3.5)
+    for z in (z0, z1) if near_wall else (z1,):
+        end_wall(c, z, top, door)
+    lane = -safe * lerp(1.6, 1.2, d)
+    span = (length - 3.0) / guards
+    for i in range(guards):
+        a = z0 + 1.5 + i * span
+        guard(c, [(lane, top, a), (lane, top, a + span - (0.5 if guards > 1 else 0))],
+              r2(lerp(1.4, 2.4, d) + 0.2 * i), r2(lerp(5.0, 6.5, d)), r2(lerp(30, 35, d)))
+    crates = 2 + round(2 * d)
+    for i in range(crates):
+        cz = z0 + 2.5 + i * (length - 5.0) / max(crates - 1, 1)
+        c.add(g.box(c.unique("Crate"), vec(safe * rng.uniform(1.7, 2.1), top + 0.6, cz), [1.2, 1.2, 1.2], "wood",
+                    collider=True))
+    c.go(door, top, z0 + 0.8)
+    return z1, door
+
+
+def prison(monster):
+    """The cell hall, the inner yard with its guards, a broken walkway over the moat, the outer
+    yard with more guards and the chest, a climb onto the outer wall and the jump down to the
+    road outside, where the escape ends."""
+    rng = random.Random(1000 + monster)
+    d = monster / (MONSTER_COUNT - 1)
+    c = Course(f"Lesson_0_{monster}")
+    c.add(sky([0.55, 0.6, 0.68, 1]))
+    top = 0.0
+    safe = rng.choice((-1, 1))
+
+    # The cell hall: level ground between the cell walls, its far end the inner yard's wall.
+    hall = 22.0 if monster == 0 else r2(rng.uniform(9.0, 12.0))
+    c.start_field(hall, 9.0, "stone")
+    c.wall(-4.75, -4, hall, 0.5, top, 3)
+    c.wall(4.75, -4, hall, 0.5, top, 3)
+    c.wall(0, -4.5, -4, 10, top, 3)
+    end_wall(c, hall, top, safe * DOOR)
+    c.coin_row(safe * DOOR, 5, safe * DOOR, hall - 1, top, 3)
+    c.go(safe * DOOR, top, 4.5)
+    c.go(safe * DOOR, top, hall - 0.8)
+
+    # Inner yard.
+    z, door = yard(c, rng, d, hall, r2(lerp(12, 15, d)), top, safe, 1 + monster // 4, near_wall=False)
+    c.coin_row(door, z - 9, door, z - 2, top, 3)
+    c.go(door, top, z - 0.8)
+    # A landing with the first checkpoint, then the broken walkway over the moat.
+    c.platform(door, z, z + 5, 3, top, "stone", kind="Landing")
+    c.checkpoint(door, top, z + 2.5)
+    z += 5
+    slabs = 3 + monster // 3
+    width = r2(lerp(2.2, 1.5, d))
+    for i in range(slabs):
+        gap = r2(lerp(lerp(1.0, 1.6, d), lerp(1.5, 2.4, d), i / (slabs - 1)))
+        length = r2(lerp(2.6, 1.8, d))
+        c.leap(door, z, top, z + gap, top)
+        c.gap_zone(door, z, z + gap, 3, top)
+        c.platform(door, z + gap, z + gap + length, width, top, "wood", kind="Slab")
+        c.coin(door, top, z + gap + length - 0.5)
+        z = r2(z + gap + length)
+    # The far bank, wide enough to cross to the outer yard's doorway.
+    gap = r2(lerp(1.2, 1.8, d))
+    c.leap(door, z, top, z + gap, top)
+    c.gap_zone(door, z, z + gap, 3, top)
+    z = r2(z + gap)
+    c.platform(0, z, z + 4, 2 * YARD_HALF, top, "stone", kind="Bank")
+    safe = -safe
+    c.go(safe * DOOR, top, z + 3.2)
+    z, door = yard(c, rng, d, z + 4, r2(lerp(13, 17, d)), top, safe, 1 + (monster + 2) // 4)
+    # The chest waits in the far corner of the pupil's side; the skin pickup on the way to it.
+    if monster in SKIN_MONSTERS:
+        c.skin(monster, door, top, z - 6.0)
+    c.go(door, top, z - 4.0)
+    c.chest(safe * 4.6, top, z - 2.2, 15 + 5 * monster)
+    c.go(safe * 4.6, top, z - 2.2)
+    c.go(door, top, z - 0.8)
+
+    # Beyond the yard, the second checkpoint and the climb onto the outer wall.
+    c.platform(door, z, z + 4, 3, top, "stone", kind="Landing")
+    c.checkpoint(door, top, z + 2)
+    z += 4
+    rise = r2(lerp(0.5, 0.7, d))
+    for i in range(2):
+        gap = r2(min(lerp(0.8, 1.3, d) + 0.1 * i, widest_gap(rise)))
+        c.leap(door, z, top, z + gap, top + rise)
+        c.gap_zone(door, z, z + gap, 3, top)
+        top = r2(top + rise)
+        c.platform(door, z + gap, z + gap + 2.4, 2.4, top, "wall", kind="WallStep")
+        c.coin(door, top, z + gap + 1.6)
+        z = r2(z + gap + 2.4)
+    # Off the wall top, over the ditch and down to the road outside.
+    road_top = r2(-lerp(0.0, 0.8, d))
+    gap = r2(lerp(1.4, 2.2, d))
+    c.leap(door, z, top, z + gap, road_top)
+    c.gap_zone(door, z, z + gap, 3, road_top)
+    top = road_top
+    z = r2(z + gap)
+    c.platform(door, z, z + 8, 5, top, "ground", kind="Road")
+    c.coin_row(door, z + 1.5, door, z + 4.5, top, 2)
+    c.goal("Item_PrisonEscape_Finish", door, top, z + 5.5, 3.0)
+    c.go(door, top, z + 6.0)
+    c.add(title_text("Prison escape", z + 5.5, top))
+    return with_skin_claim(c.finish("Lesson_PrisonEscape"), monster), c.route
+
+
 ROUTES = g.ROOT.parent / "tests" / "play" / "data" / "routes"
 
 
@@ -331,4 +480,4 @@ def main():
             write_route(root["name"], route)
 
 
-LESSONS = {1: parkour}  # lesson id: its course
+LESSONS = {0: prison, 1: parkour}  # lesson id: its course
