@@ -45,6 +45,20 @@ def widest_gap(rise):
     return reach(rise) - TAKEOFF_SLACK - BODY_RADIUS - LANDING_SLACK - 0.5
 
 
+JUMP_MARK = 0.5  # a jump's route point lies this far before the edge
+
+
+def touchdown(gap, rise):
+    """How far past the far edge a jump from its route point comes down at the most."""
+    return reach(rise) - gap - JUMP_MARK
+
+
+def landing_length(gap, rise, wanted):
+    """A platform after a jump long enough to come down on and to be standing before its own
+    far edge: the scripted player, like a thumb, keeps the stick forward through the jump."""
+    return r2(max(wanted, touchdown(gap, rise) + 1.7))
+
+
 def lerp(a, b, t):
     return a + (b - a) * t
 
@@ -54,7 +68,9 @@ def r2(v):
 
 
 def vec(*v):
-    return [r2(x) for x in v]
+    # Three places: the centre of two edges given to two places stays exact, so abutting
+    # platforms meet with no sliver between them.
+    return [round(x, 3) for x in v]
 
 
 class Course:
@@ -88,6 +104,7 @@ class Course:
     # ---- ground and walls
 
     def platform(self, x, z0, z1, width, top, material, kind="Platform", thickness=1.0):
+        z0, z1 = r2(z0), r2(z1)
         self.low = min(self.low, top)
         self.grow(x - width / 2, x + width / 2, z0, z1)
         return self.add(g.box(self.unique(kind), vec(x, top - thickness / 2, (z0 + z1) / 2),
@@ -124,7 +141,7 @@ class Course:
         return self.add({
             "name": self.unique("Coin"), "position": vec(x, top + 0.9, z),
             "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [0.9, 1.6, 0.9]},
-                           {"type": "Item_Coin", "Type": "Coin", "Amount": amount}],
+                           {"type": "Item_Coin", "Type": 0, "Amount": amount}],  # Type: 0 coin, 1 chest
             "children": [{"name": "Model", "rotation": [90, 0, 0], "scale": [0.6, 0.08, 0.6],
                           "components": [{"type": "engine.Renderer", "mesh": "Cylinder", "material": "coin"},
                                          self.outline()]}],
@@ -139,7 +156,7 @@ class Course:
         return self.add({
             "name": self.unique("Chest"), "position": vec(x, top + 0.45, z),
             "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.2]},
-                           {"type": "Item_Coin", "Type": "Chest", "Amount": amount}],
+                           {"type": "Item_Coin", "Type": 1, "Amount": amount}],
             "children": [{"name": "Model", "scale": [0.9, 0.7, 0.7],
                           "components": [{"type": "engine.Renderer", "mesh": "Box", "material": "chest"},
                                          self.outline()]}],
@@ -163,7 +180,7 @@ class Course:
         return self.add({
             "name": "Item_Skin", "id": "skinPickup", "position": vec(x, top + 1, z),
             "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [1.2, 2, 1.2]},
-                           {"type": "Item_Skin", "Type": g.PUPILS[monster][0]}],
+                           {"type": "Item_Skin", "Type": monster}],
             "children": [{"name": "Model", "scale": [0.6, 1.2, 0.6],
                           "components": [{"type": "engine.Renderer", "mesh": "Box",
                                           "material": f"monster_{g.PUPILS[monster][0].lower()}_skin"},
@@ -189,8 +206,9 @@ class Course:
         """A running jump along the lane from the edge at z_from to the platform from z_to on."""
         gap = z_to - z_from
         assert gap <= widest_gap(top_to - top_from) + 0.02, (self.name, gap, top_to - top_from)
-        self.go(lane, top_from, z_from - 0.5, jump=True)
-        self.go(lane, top_to, z_to + 1.0)
+        self.go(lane, top_from, z_from - JUMP_MARK, jump=True)
+        # Beyond where the body comes down, so it counts as reached only on the ground.
+        self.go(lane, top_to, z_to + max(1.0, touchdown(gap, top_to - top_from) + 0.55))
 
     def gap_zone(self, x, z_from, z_to, width, top):
         self.kill_zone(x, (z_from + z_to) / 2, width + 2, z_to - z_from + 1, top - KILL_DEPTH)
@@ -218,7 +236,7 @@ def title_text(text, z, top):
 def with_skin_claim(root, monster):
     if monster in SKIN_MONSTERS:
         root["components"].append({"type": "Lesson_CheckSkinClaim", "Skin": "skinPickup",
-                                   "Type": g.PUPILS[monster][0]})
+                                   "Type": monster})  # MonsterType by number
     return root
 
 
@@ -244,6 +262,7 @@ def parkour(monster):
     def hop(gap, length, width, rise, coins=1, material="wood"):
         z0 = state["z"] + gap
         top = r2(state["top"] + rise)
+        length = landing_length(gap, top - state["top"], length)
         c.leap(state["lane"], state["z"], state["top"], z0, top)
         c.gap_zone(state["lane"], state["z"], z0, max(width, 3), min(state["top"], top))
         c.platform(state["lane"], z0, z0 + length, width, top, material)
@@ -405,7 +424,7 @@ def prison(monster):
     width = r2(lerp(2.2, 1.5, d))
     for i in range(slabs):
         gap = r2(lerp(lerp(1.0, 1.6, d), lerp(1.5, 2.4, d), i / (slabs - 1)))
-        length = r2(lerp(2.6, 1.8, d))
+        length = landing_length(gap, 0, lerp(2.6, 1.8, d))
         c.leap(door, z, top, z + gap, top)
         c.gap_zone(door, z, z + gap, 3, top)
         c.platform(door, z + gap, z + gap + length, width, top, "wood", kind="Slab")
@@ -416,10 +435,10 @@ def prison(monster):
     c.leap(door, z, top, z + gap, top)
     c.gap_zone(door, z, z + gap, 3, top)
     z = r2(z + gap)
-    c.platform(0, z, z + 4, 2 * YARD_HALF, top, "stone", kind="Bank")
+    c.platform(0, z, z + 5, 2 * YARD_HALF, top, "stone", kind="Bank")
     safe = -safe
-    c.go(safe * DOOR, top, z + 3.2)
-    z, door = yard(c, rng, d, z + 4, r2(lerp(13, 17, d)), top, safe, 1 + (monster + 2) // 4)
+    c.go(safe * DOOR, top, z + 4.2)
+    z, door = yard(c, rng, d, z + 5, r2(lerp(13, 17, d)), top, safe, 1 + (monster + 2) // 4)
     # The chest waits in the far corner of the pupil's side; the skin pickup on the way to it.
     if monster in SKIN_MONSTERS:
         c.skin(monster, door, top, z - 6.0)
@@ -438,9 +457,10 @@ def prison(monster):
         c.leap(door, z, top, z + gap, top + rise)
         c.gap_zone(door, z, z + gap, 3, top)
         top = r2(top + rise)
-        c.platform(door, z + gap, z + gap + 2.4, 2.4, top, "wall", kind="WallStep")
-        c.coin(door, top, z + gap + 1.6)
-        z = r2(z + gap + 2.4)
+        length = landing_length(gap, rise, 2.4)
+        c.platform(door, z + gap, z + gap + length, 2.4, top, "wall", kind="WallStep")
+        c.coin(door, top, z + gap + length - 0.8)
+        z = r2(z + gap + length)
     # Off the wall top, over the ditch and down to the road outside.
     road_top = r2(-lerp(0.0, 0.8, d))
     gap = r2(lerp(1.4, 2.2, d))
