@@ -1,7 +1,7 @@
 #include "RoadPlay.h"
 #include "RoutePlayer.h"
 
-#include "engine/physics/Physics.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sight/SightDetectSystem.h"
 #include "engine/spline/SplineFollower.h"
@@ -22,6 +22,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -49,16 +50,16 @@ std::vector<Resource> AllResources() {
 
 bool HasSkinPickup(int monster) { return monster == 1 || monster == 4 || monster == 6; }
 
-// One of the 16 courses of lessons 0 and 1, entered through "GameScene" as the road enters it,
-// with its route and what a look straight down finds under a point.
-class RoadLevel : public play::RoadPlay, public ::testing::WithParamInterface<Resource> {
+// A course of lessons 0 and 1 entered through "GameScene" as the road enters it, with its
+// route and what a look straight down finds under a point.
+class Course : public play::RoadPlay {
 protected:
-    void SetUp() override {
-        EnterRoad({.lesson = GetParam().lesson, .monster = GetParam().monster});
-        route = LoadRoute(GetParam().Name());
+    void Open(const Resource& r) {
+        EnterRoad({.lesson = r.lesson, .monster = r.monster});
+        route = LoadRoute(r.Name());
         ASSERT_GE(route.points.size(), 2u);
         ASSERT_EQ(log.Texts(engine::LogLevel::Error), play::Lines{}) << "the course loads whole";
-        ASSERT_EQ(Lessons(), play::Lines{GetParam().Name()});
+        ASSERT_EQ(Lessons(), play::Lines{r.Name()});
     }
 
     struct Ground {
@@ -109,7 +110,34 @@ protected:
         }
     }
 
+    // The width of every gap the route jumps, in route order: how far a jump's way runs over a
+    // kill zone.
+    std::vector<float> Gaps() const {
+        constexpr float step = 0.02f;
+        std::vector<float> gaps;
+        for (std::size_t i = 0; i + 1 < route.points.size(); ++i) {
+            if (!route.points[i].jump) continue;
+            const glm::vec3 a = route.points[i].at, b = route.points[i + 1].at;
+            const glm::vec2 flat(b.x - a.x, b.z - a.z);
+            const float length = glm::length(flat);
+            float over = 0.0f;
+            for (float t = 0.0f; t <= length; t += step) {
+                const glm::vec2 at = glm::vec2(a.x, a.z) + flat * (t / length);
+                const std::optional<Ground> g = Below(at.x, std::max(a.y, b.y) + 0.5f, at.y);
+                if (g && g->kills) over += step;
+            }
+            gaps.push_back(over);
+        }
+        return gaps;
+    }
+
     Route route;
+};
+
+// One of the 16 courses.
+class RoadLevel : public Course, public ::testing::WithParamInterface<Resource> {
+protected:
+    void SetUp() override { Open(GetParam()); }
 };
 
 std::string Where(std::size_t segment, glm::vec3 p) {
@@ -180,7 +208,17 @@ TEST_P(RoadLevel, TheCourseHoldsItsRouteWithinJumpReach) {
     const std::size_t finishes = world->FindAll<Item_Finish>().size(), escapes = world->FindAll<Item_PrisonEscape_Finish>().size();
     EXPECT_EQ(finishes, prison ? 0u : 1u);
     EXPECT_EQ(escapes, prison ? 1u : 0u);
-    EXPECT_GE(world->FindAll<Item_Coin>().size(), 10u);
+    const auto coins = world->FindAll<Item_Coin>();
+    EXPECT_GE(coins.size(), 10u);
+    int chests = 0;
+    for (Item_Coin* coin : coins) {
+        chests += coin->Type == GameEnum::CoinType::Chest;
+        // What the radar booster reveals: an outline, switched off until it is used.
+        const engine::Outline* outline = coin->gameObject().GetComponentInChildren<engine::Outline>(true);
+        ASSERT_NE(outline, nullptr) << coin->gameObject().name();
+        EXPECT_FALSE(outline->enabled()) << coin->gameObject().name();
+    }
+    EXPECT_EQ(chests, 1);
     EXPECT_EQ(world->FindAll<Item_Skin>().size(), HasSkinPickup(GetParam().monster) ? 1u : 0u);
 }
 
@@ -241,6 +279,31 @@ TEST_P(RoadLevel, TheScriptedPlayerWinsTheLesson) {
         EXPECT_EQ(LessonModels::GetData().CurrentMonsterIndex, 0) << "the offer comes before the score";
     } else {
         EXPECT_EQ(LessonModels::GetData().CurrentMonsterIndex, 1) << "the score card recorded the pass";
+    }
+}
+
+// Harder along the way: each monster's course jumps wider gaps on average than the one
+// before, and within a course the last third's gaps are wider than the first third's.
+TEST_F(Course, EachMonstersCourseIsHarderThanThePreviousAndWidensTowardsItsEnd) {
+    for (int lesson : {0, 1}) {
+        float previous = 0.0f;
+        for (int monster = 0; monster < 8; ++monster) {
+            if (monster > 0 || lesson > 0) Relaunch();
+            Open({lesson, monster});
+            const std::vector<float> gaps = Gaps();
+            ASSERT_GE(gaps.size(), 6u);
+            auto mean = [](auto from, auto to) {
+                float sum = 0.0f;
+                for (auto i = from; i != to; ++i) sum += *i;
+                return sum / static_cast<float>(to - from);
+            };
+            const auto third = static_cast<std::ptrdiff_t>(gaps.size() / 3);
+            const float all = mean(gaps.begin(), gaps.end());
+            EXPECT_GT(mean(gaps.end() - third, gaps.end()), mean(gaps.begin(), gaps.begin() + third) + 0.2f)
+                << Resource{lesson, monster}.Name() << " widens towards its end";
+            EXPECT_GT(all, previous) << Resource{lesson, monster}.Name() << " is harder than the monster before";
+            previous = all;
+        }
     }
 }
 

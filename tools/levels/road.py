@@ -9,8 +9,11 @@ hardest, and inside a course the gaps widen towards the end. The prison adds wal
 patrolling guards, whose sight never reaches the lane the course means the pupil to take.
 
 Jumps are sized against the pupil's reach: WALK_SPEED with a jump 1.2 high under 9.81 gravity
-carries the body about 4.4 m over flat ground, so flat gaps stay below 2.8 m and rising ones
-shrink with the rise (see reach()).
+carries the body about 4.4 m over flat ground, so flat gaps stay below 2.4 m and rising ones
+shrink with the rise (widest_gap()); the platform after a jump is long enough to come down on
+(landing_length()). The first course of each lesson opens on a long level field, where the
+controls are learnt. The scripted player's route of each course is written beside it, under
+tests/play/data/routes/.
 """
 import json
 import math
@@ -22,8 +25,9 @@ from gen_avatar import WALK_SPEED
 JUMP_HEIGHT = 1.2  # the pupil's WalkingCharacter jumpHeight
 GRAVITY = 9.81
 BODY_RADIUS = 0.35
-# Slack left over in every jump: take-off up to this far before the marked point, plus a landing
-# this far inside the far edge beyond the body's radius.
+JUMP_MARK = 0.5  # a jump's route point lies this far before the edge
+# Slack in every jump: the scripted player takes off up to this far before the point (it counts
+# a point reached 0.45 m short), and the body comes down this far inside the far edge.
 TAKEOFF_SLACK = 0.6
 LANDING_SLACK = 0.6
 SKIN_MONSTERS = (1, 4, 6)  # Elderman, Wither, ZombiePig: the lessons with the skin pickup
@@ -42,10 +46,7 @@ def reach(rise):
 
 def widest_gap(rise):
     """The widest edge-to-edge gap a course may ask for with that rise."""
-    return reach(rise) - TAKEOFF_SLACK - BODY_RADIUS - LANDING_SLACK - 0.5
-
-
-JUMP_MARK = 0.5  # a jump's route point lies this far before the edge
+    return reach(rise) - JUMP_MARK - TAKEOFF_SLACK - BODY_RADIUS - LANDING_SLACK
 
 
 def touchdown(gap, rise):
@@ -213,12 +214,12 @@ class Course:
     def gap_zone(self, x, z_from, z_to, width, top):
         self.kill_zone(x, (z_from + z_to) / 2, width + 2, z_to - z_from + 1, top - KILL_DEPTH)
 
-    def finish(self, root_type, start_yaw=0):
+    def finish(self, root_type):
         x0, x1, z0, z1 = self.extent
         # The wide catch under everything: a fall off any side ends in a death, never a fall for ever.
         self.kill_zone((x0 + x1) / 2, (z0 + z1) / 2, x1 - x0 + 30, z1 - z0 + 30, self.low - 8, name="AreaDeath.Abyss")
         self.children.insert(0, {"name": "MonsterPosition", "id": "monsterPosition", "position": [0, 0, 0],
-                                 "rotation": [0, start_yaw, 0]})
+                                 "rotation": [0, 0, 0]})
         root = {"name": self.name, "components": [{"type": root_type, "MonsterPosition": "monsterPosition"}],
                 "children": self.children}
         return root
@@ -228,8 +229,8 @@ def sky(colour):
     return {"name": "Sky", "components": [{"type": "engine.Sky", "colour": colour}]}
 
 
-def title_text(text, z, top):
-    return {"name": "Title", "position": vec(0, top + 4, z), "components": [{"type": "engine.WorldText", "text": text,
+def title_text(text, x, z, top):
+    return {"name": "Title", "position": vec(x, top + 4, z), "components": [{"type": "engine.WorldText", "text": text,
                                                                               "size": 0.6}]}
 
 
@@ -238,7 +239,6 @@ def with_skin_claim(root, monster):
         root["components"].append({"type": "Lesson_CheckSkinClaim", "Skin": "skinPickup",
                                    "Type": monster})  # MonsterType by number
     return root
-
 
 
 # ---------------------------------------------------------------- lesson 1: parkour
@@ -322,7 +322,7 @@ def parkour(monster):
     hop(r2(lerp(1.4, 1.8, d)), 7.0, 5.0, 0.0, coins=0, material="gold")
     c.goal("Item_Finish", state["lane"], state["top"], state["z"] - 3.0, 3.0)
     c.go(state["lane"], state["top"], state["z"] - 2.5)
-    c.add(title_text("Parkour", state["z"] - 3.0, state["top"]))
+    c.add(title_text("Parkour", state["lane"], state["z"] - 3.0, state["top"]))
     return with_skin_claim(c.finish("Lesson_Position"), monster), c.route
 
 
@@ -423,7 +423,7 @@ def prison(monster):
     slabs = 3 + monster // 3
     width = r2(lerp(2.2, 1.5, d))
     for i in range(slabs):
-        gap = r2(lerp(lerp(1.0, 1.6, d), lerp(1.5, 2.4, d), i / (slabs - 1)))
+        gap = r2(lerp(lerp(0.9, 1.3, d), lerp(1.3, 2.0, d), i / (slabs - 1)))
         length = landing_length(gap, 0, lerp(2.6, 1.8, d))
         c.leap(door, z, top, z + gap, top)
         c.gap_zone(door, z, z + gap, 3, top)
@@ -431,7 +431,7 @@ def prison(monster):
         c.coin(door, top, z + gap + length - 0.5)
         z = r2(z + gap + length)
     # The far bank, wide enough to cross to the outer yard's doorway.
-    gap = r2(lerp(1.2, 1.8, d))
+    gap = r2(lerp(1.3, 2.0, d))
     c.leap(door, z, top, z + gap, top)
     c.gap_zone(door, z, z + gap, 3, top)
     z = r2(z + gap)
@@ -453,7 +453,7 @@ def prison(monster):
     z += 4
     rise = r2(lerp(0.5, 0.7, d))
     for i in range(2):
-        gap = r2(min(lerp(0.8, 1.3, d) + 0.1 * i, widest_gap(rise)))
+        gap = r2(min(lerp(1.2, 1.5, d) + 0.1 * i, widest_gap(rise)))
         c.leap(door, z, top, z + gap, top + rise)
         c.gap_zone(door, z, z + gap, 3, top)
         top = r2(top + rise)
@@ -463,7 +463,7 @@ def prison(monster):
         z = r2(z + gap + length)
     # Off the wall top, over the ditch and down to the road outside.
     road_top = r2(-lerp(0.0, 0.8, d))
-    gap = r2(lerp(1.4, 2.2, d))
+    gap = r2(lerp(1.8, 2.6, d))  # the widest of the escape
     c.leap(door, z, top, z + gap, road_top)
     c.gap_zone(door, z, z + gap, 3, road_top)
     top = road_top
@@ -472,7 +472,7 @@ def prison(monster):
     c.coin_row(door, z + 1.5, door, z + 4.5, top, 2)
     c.goal("Item_PrisonEscape_Finish", door, top, z + 5.5, 3.0)
     c.go(door, top, z + 6.0)
-    c.add(title_text("Prison escape", z + 5.5, top))
+    c.add(title_text("Prison escape", door, z + 5.5, top))
     return with_skin_claim(c.finish("Lesson_PrisonEscape"), monster), c.route
 
 
