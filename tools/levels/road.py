@@ -348,6 +348,9 @@ def guard(c, path, speed, view, half_angle):
              "components": [{"type": "Zorvath.Framework.SightDetectSystem", "id": f"{key}Sight", "range": view,
                              "halfAngle": half_angle, "lineOfSight": True}]},
             dict(g.box("Eye", [0, 2.6, 0], [0.3, 0.3, 0.3], "tnt"), id=f"{key}Eye", active=False),
+            # The watched ground ahead, drawn faintly so a player can read the guard's sight.
+            g.box("SightCone", vec(0, 0.02, 0.2 + view / 2), vec(view * math.tan(math.radians(half_angle)), 0.02, view),
+                  "glass"),
         ],
     })
 
