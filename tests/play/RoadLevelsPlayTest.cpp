@@ -311,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(LessonsZeroAndOne, RoadLevel, ::testing::ValuesIn(AllRe
                          [](const auto& info) { return info.param.Name(); });
 
 // A careless escape: the pupil walks the route into the first yard and then straight down its
-// middle, where the guard's sight takes it; the alarm hides the controls and 1.5 s later the
-// pupil is dead, a heart gone and the died popup up.
+// middle, where the guard's sight takes it; 1.5 s after the alarm the pupil is dead, a heart
+// gone and the died popup up.
 class PrisonYard : public play::RoadPlay {};
 
 TEST_F(PrisonYard, WalkingIntoAGuardsSightLosesALife) {
