@@ -10,6 +10,9 @@ import json
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from levels import watch  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
 
 # Monster index = MonsterType value; 8 is the hero of Herobrine mode.
@@ -444,9 +447,12 @@ STALE = []
 
 def main():
     for lesson_id, title, floor, sky, length in LESSONS:
+        if lesson_id in (2, 3):
+            continue  # tools/levels/watch.py
         lesson_base(lesson_id, title, floor, sky, length)
         for monster in range(MONSTER_COUNT):
             lesson_instance(lesson_id, monster)
+    watch.generate(write)
     native_card()
     splash_scene()
     loading_scene()
