@@ -229,7 +229,9 @@ RUNNER_SKINS = 20  # runners wear the hero skins, so the crowd is mixed
 def _runner(index, at, speed):
     return {"name": f"Runner.{index}", "id": f"runner{index}", "position": [round(v, 3) for v in at],
             "components": [
-                {"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.5, 1.8, 0.5]},
+                # A trigger: runners brush past the pupil rather than shove it, since a shove
+                # during a watch would be a move the doll kills for.
+                {"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.5, 1.8, 0.5], "isTrigger": True},
                 {"type": "engine.AudioSource", "playOnAwake": False},
                 {"type": "engine.NavAgent", "speed": speed, "radius": 0.3, "acceleration": 12},
                 {"type": "engine.Animator", "controller": "Runner"},
@@ -266,7 +268,8 @@ def doll_lesson(monster):
     children.append({"name": "Runners", "children": crowd})
 
     # The doll stands past the finish with its back to the field; its sight, on a child of its
-    # own, turns with it. It sees through the crowd, so nobody hides behind a runner.
+    # own, turns with it. It sees through the crowd, so nobody hides behind a runner, and it sees
+    # the runners' trigger boxes.
     doll_z = length + 9
     children.append(_box("Pedestal", [0, 0.4, doll_z], [3, 0.8, 3], "wood", collider="solid"))
     children.append({"name": "Doll", "id": "doll", "position": [0, 0.8, doll_z], "components": [
@@ -277,7 +280,7 @@ def doll_lesson(monster):
         _person("gold", head_material="wood", height=2.2),
         {"name": "Sign", "id": "sign", "active": False, "position": [0, 3.2, 0], "components": [
             {"type": "Zorvath.Framework.SightDetectSystem", "range": length + 20, "halfAngle": 70,
-             "lineOfSight": False}]},
+             "lineOfSight": False, "includeTriggers": True}]},
     ]})
     children.append(_box("Tree", [0, 3, doll_z + 3], [1.2, 6, 1.2], "wood"))
 
@@ -465,15 +468,82 @@ def siren_lesson(monster):
     return {"root": root}
 
 
+# ---------------------------------------------------------------- the play tests' routes
+
+# The scripted player's routes, test data beside the play tests: where a player would walk to
+# win each level (the bridge's routes know the right panes), and one route per kind that loses.
+
+def _point(x, z, **extra):
+    return dict({"at": [round(x, 3), 0, round(z, 3)]}, **extra)
+
+
+def doll_route(monster):
+    """Straight up the lane in short legs, so each leg is walked between two watches; the test
+    holds the pupil still while the doll looks."""
+    length = DOLL_LEVELS[monster // 2][0]
+    return [_point(0, z) for z in range(5, length, 5)] + [_point(0, length + 2)]
+
+
+def glass_route(monster, wrong_row=None):
+    """Beam to beam over the right pane of each row; with `wrong_row`, onto that row's wrong
+    pane instead, where the walk ends."""
+    layout, beams = bridge_layout(monster)
+    route = [_point(0, BRIDGE_FROM - 0.8)]
+    for i, (z, side) in enumerate(layout):
+        if i == wrong_row:
+            route.append(_point(-side * PANE_X, z, wait=5.0))  # and stand there as it gives way
+            return route
+        route.append(_point(side * PANE_X, z))
+        if i < len(beams):
+            route.append(_point(0, beams[i]))
+    end = BRIDGE_FROM + len(layout) * (PANE + BEAM) - BEAM
+    return route + [_point(0, end + 3), _point(0, end + 7)]
+
+
+def siren_route(monster):
+    """To the waiting spot before each guard's line, over it, and on over the planks. The
+    test stands the pupil on a waiting spot until the guard has passed the middle walking
+    away."""
+    lines, _ = siren_layout(monster)
+    pits = [lines[i] + POST_SPACING / 2 for i in range(len(lines) - 1)] if monster >= 2 else []
+    zs = sorted([z - WAIT for z in lines] + [z + WAIT - 0.8 for z in lines[:-1]] +
+                [p + d for p in pits for d in (-2.2, 2.2)])
+    return [_point(0, z) for z in zs] + [_point(0, lines[-1] + 5), _point(0, lines[-1] + 11)]
+
+
+def siren_lose_route(monster):
+    """Into the first guard's line, to stand there until it comes."""
+    lines, _ = siren_layout(monster)
+    return [_point(0, lines[0] - WAIT), _point(0, lines[0], wait=30.0)]
+
+
+def doll_lose_route(monster):
+    """Straight to the line, as if there were no doll."""
+    length = DOLL_LEVELS[monster // 2][0]
+    return [_point(0, length + 2)]
+
+
 # ---------------------------------------------------------------- writing
 
+ROUTES = "../tests/play/data/routes"  # from content/, where the writer roots its paths
+
+
 def generate(write):
-    """Writes the watching lessons, their animators and the runner's death effect."""
+    """Writes the watching lessons, their animators, the runner's death effect and the play
+    tests' routes."""
     write("animators/Runner.json", runner_animator())
     write("animators/Guard.json", guard_animator())
     write("animators/Doll.json", doll_animator())
     write("resources/pools/pool_explosion_squid.json", explosion_effect())
     for monster in range(MONSTER_COUNT):
         lesson = doll_lesson(monster) if monster % 2 == 0 else glass_lesson(monster)
+        route = doll_route(monster) if monster % 2 == 0 else glass_route(monster)
         write(f"resources/lessons/Lesson_2_{monster}.json", lesson)
+        write(f"{ROUTES}/Lesson_2_{monster}.json", {"route": route})
         write(f"resources/lessons/Lesson_3_{monster}.json", siren_lesson(monster))
+        write(f"{ROUTES}/Lesson_3_{monster}.json", {"route": siren_route(monster)})
+    # The losing walks: into the doll's watch, onto a wrong pane past the first checkpoint,
+    # into a guard's sight.
+    write(f"{ROUTES}/Lesson_2_0_Lose.json", {"route": doll_lose_route(0)})
+    write(f"{ROUTES}/Lesson_2_1_Lose.json", {"route": glass_route(1, wrong_row=CHECKPOINT_EVERY)})
+    write(f"{ROUTES}/Lesson_3_0_Lose.json", {"route": siren_lose_route(0)})
