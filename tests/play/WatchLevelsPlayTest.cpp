@@ -241,5 +241,21 @@ TEST_F(WatchLevel, WalkingIntoAGuardsSightHidesTheControlsKillsAndThePatrolResum
     EXPECT_FALSE(Steve().IsImmortal());
 }
 
+TEST_F(WatchLevel, SirenHeadSoundsAsTheLevelStartsAndThenEveryTwentyToTwentyFourSeconds) {
+    EnterLevel({3, 5});
+    Seconds(80.0);
+    std::vector<double> at;
+    for (const engine::VoiceStart& v : engine::AudioService::Of(*world).nullBackend()->heard())
+        if (v.clip.name() == "sfx_siren_head") at.push_back(v.time);
+    ASSERT_GE(at.size(), 4u);
+    EXPECT_LT(at[0], 1.5) << "a second after the start";
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        const double gap = at[i] - at[i - 1];
+        EXPECT_NEAR(gap, std::round(gap), 1.5 / 60.0) << "whole seconds";
+        EXPECT_GE(gap, 20.0 - 1.0 / 60.0);
+        EXPECT_LE(gap, 24.0 + 1.0 / 60.0);
+    }
+}
+
 } // namespace
 } // namespace play
