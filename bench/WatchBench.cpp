@@ -6,21 +6,14 @@
 // largest crowd (Lesson_2_6), its song, turns and watches included; and the doll's sight
 // checks of one fixed step, refresh and read, with that crowd in view.
 
-#include "GameSetup.h"
-#include "game/GameTypes.h"
+#include "GameLevel.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/content/ContentRoot.h"
-#include "engine/content/Settings.h"
 #include "engine/platform/Random.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/sdk/SimulatedSdks.h"
-#include "game/data/GameModels.h"
-#include "game/data/ZubSave.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/sight/SightDetectSystem.h"
@@ -105,42 +98,22 @@ void BM_DollSightRefreshWithTheCrowdBeforeIt(benchmark::State& state) {
 // Second argument: the line-of-sight test off (0) or on (1).
 BENCHMARK(BM_DollSightRefreshWithTheCrowdBeforeIt)->ArgsProduct({{50, 100, 200}, {0, 1}});
 
-// "GameScene" with a lesson resource, headless, as the executable runs it.
-struct Level {
-    explicit Level(int lesson, int monster) {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        engine::Settings::Reload();
-        RegisterGameTypes();
-        engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
-        engine::Random::Install(random);
-        ZubSave::Init();
-        GameModels::CurrentLessonId = lesson;
-        GameModels::CurrentMonsterIndex = monster;
-        world.SetSceneLoader(app::LoadGameScene);
-        sdks.InstallInto(world);
-    }
+// The level with the shared random generator seeded, so every start draws the same crowd.
+struct Level : bench::GameLevel {
+    Level(int lesson, int monster) : GameLevel(lesson, monster) { engine::Random::Install(random); }
     ~Level() { engine::Random::Install(nullptr); }
-    bool Start() {
+    bool Restart(benchmark::State& state) {
         random->Seed(14);
-        if (!world.LoadSceneNow("GameScene")) return false;
-        Frame();
-        return true;
-    }
-    void Frame() {
-        sdks.Advance(kStep);
-        world.Step(kStep);
+        return Start(state);
     }
     std::shared_ptr<engine::Random> random = std::make_shared<engine::Random>(14);
-    engine::World world;
-    engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(true)};
 };
 
 constexpr int kDollLesson = 2, kLargestCrowd = 6;
 
 void BM_SquidLessonFrameOnTheContent(benchmark::State& state) {
     Level level(kDollLesson, kLargestCrowd);
-    if (!level.Start()) return state.SkipWithError(level.world.lastSceneError().c_str());
+    if (!level.Restart(state)) return;
     // Fifteen seconds of the level: three songs, their turns and watches, the crowd thinning;
     // then the level starts again, outside the timing, so each run sees the full crowd.
     constexpr int kFrames = 15 * 60;
@@ -149,7 +122,7 @@ void BM_SquidLessonFrameOnTheContent(benchmark::State& state) {
         level.Frame();
         if (++frames % kFrames == 0) {
             state.PauseTiming();
-            level.Start();
+            level.Restart(state);
             state.ResumeTiming();
         }
     }
@@ -159,7 +132,7 @@ BENCHMARK(BM_SquidLessonFrameOnTheContent)->Unit(benchmark::kMicrosecond);
 
 void BM_DollSightChecksOfAFixedStepOnTheContent(benchmark::State& state) {
     Level level(kDollLesson, kLargestCrowd);
-    if (!level.Start()) return state.SkipWithError(level.world.lastSceneError().c_str());
+    if (!level.Restart(state)) return;
     Doll* doll = level.world.FindFirst<Doll>();
     Zorvath::Framework::SightDetectSystem* sign = doll ? doll->Sign.Get() : nullptr;
     if (!sign) return state.SkipWithError("no doll with its sight in the lesson");
