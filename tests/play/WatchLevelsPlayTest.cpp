@@ -33,11 +33,12 @@ namespace {
 struct Level {
     int lesson;
     int monster;
+    int view = 0;  // the saved camera view: third (0) or first person (1)
     std::string Name() const { return "Lesson_" + std::to_string(lesson) + "_" + std::to_string(monster); }
     bool IsDoll() const { return lesson == 2 && monster % 2 == 0; }
     bool IsBridge() const { return lesson == 2 && monster % 2 == 1; }
 };
-void PrintTo(const Level& l, std::ostream* out) { *out << l.Name(); }
+void PrintTo(const Level& l, std::ostream* out) { *out << l.Name() << (l.view ? " in first person" : ""); }
 
 // The guards' waiting spots lie this far before their lines (tools/levels/watch.py).
 constexpr float kWaitBeforeLine = 5.0f;
@@ -49,7 +50,7 @@ protected:
     void EnterLevel(Level l) {
         level = l;
         engine::Random::Install(random);
-        Enter({.lesson = l.lesson, .monster = l.monster});
+        Enter({.lesson = l.lesson, .monster = l.monster, .view = l.view});
         PlayerCallback::Instance()->PlayerDeathCallback.Add([this] { ++deaths; });
         Seconds(0.5);  // placed on the start point
     }
@@ -120,8 +121,9 @@ class EveryWatchLevel : public WatchLevel, public ::testing::WithParamInterface<
 
 std::vector<Level> WatchLevels() {
     std::vector<Level> all;
-    for (int lesson : {2, 3})
-        for (int monster = 0; monster < 8; ++monster) all.push_back({lesson, monster});
+    for (int view : {0, 1})
+        for (int lesson : {2, 3})
+            for (int monster = 0; monster < 8; ++monster) all.push_back({lesson, monster, view});
     return all;
 }
 
@@ -137,7 +139,7 @@ TEST_P(EveryWatchLevel, IsWonByTheScriptedPlayerWithoutALostHeart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, EveryWatchLevel, ::testing::ValuesIn(WatchLevels()),
-                         [](const auto& info) { return info.param.Name(); });
+                         [](const auto& info) { return info.param.Name() + (info.param.view ? "_FirstPerson" : ""); });
 
 // The died popup's respawn: what its button does (the popup's buttons are authored with the
 // heads-up display), with the interstitial capped so that the revival comes at once and game
