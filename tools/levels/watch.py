@@ -11,9 +11,8 @@ import random
 
 MONSTER_COUNT = 8
 
-# The pupil: 4.5 m/s, a capsule 0.35 m wide. The numbers below keep its route clear of what
-# must not touch it (a wrong pane beside a right one, a guard's cone from a waiting spot).
-PUPIL_RADIUS = 0.35
+# The pupil walks 4.5 m/s in a capsule of radius 0.35 m; the sizes below keep its way clear of
+# what must not touch it (a wrong pane beside a right one, a guard's cone from a waiting spot).
 
 
 def _box(name, position, scale, material=None, collider=None, components=(), **extra):
@@ -260,7 +259,7 @@ def doll_lesson(monster):
 
     # The crowd starts on both sides of the pupil's lane, a few rows deep.
     crowd = []
-    lanes = [x for x in (-8, -7, -6, -5, -4, -3, 3, 4, 5, 6, 7, 8)]
+    lanes = (-8, -7, -6, -5, -4, -3, 3, 4, 5, 6, 7, 8)
     for i in range(runners):
         x = lanes[i % len(lanes)] + rng.uniform(-0.3, 0.3)
         z = -1.5 * (i // len(lanes)) + rng.uniform(-0.3, 0.3)
@@ -456,7 +455,7 @@ def siren_lesson(monster):
     children.append({"name": "Coins", "children": coins})
 
     # Siren Head looms over the wall, and sounds now and then.
-    children.append({"name": "SirenHead", "position": [hw + 6, 0, (finish_z) / 2],
+    children.append({"name": "SirenHead", "position": [hw + 6, 0, finish_z / 2],
                      "rotation": [0, -90, 0], "components": [{"type": "SirenHead"}],
                      "children": [_person("wall", head_material="stone", height=4.0),
                                   _box("Horn", [0, 8.4, 0.5], [1.6, 0.5, 0.5], "stone")]})
