@@ -375,7 +375,8 @@ def glass_lesson(monster):
 # Guards walk back and forth across the way along x, looking where they walk. From a waiting
 # spot WAIT metres before a guard's line the pupil is out of its cone wherever the guard is;
 # once the guard has passed the middle walking away, the pupil has the guard's walk to the far
-# end to get BAND metres past the line, out of its cone again.
+# end (at least 2.6 s at the fastest guard) to get past the line and out of its cone again,
+# which reaches GUARD_END * tan(GUARD_HALF_ANGLE), about 3.5 m, either side of it (2 s walk).
 GUARD_HALF_ANGLE = 30
 GUARD_RANGE = 8
 GUARD_END = 6.0       # a guard's path runs from -GUARD_END to GUARD_END
@@ -386,10 +387,11 @@ WAIT = 5.0
 
 
 def siren_layout(monster):
-    """The guards' lines (z) and their speed."""
+    """The guards' lines (z) and their speeds: more guards for later monsters, each faster
+    than the one before it."""
     posts = 2 + monster // 2
-    speed = round(1.2 + 0.1 * monster, 2)
-    return [FIRST_POST + i * POST_SPACING for i in range(posts)], speed
+    lines = [FIRST_POST + i * POST_SPACING for i in range(posts)]
+    return lines, [round(1.2 + 0.06 * monster + 0.08 * i, 2) for i in range(posts)]
 
 
 def _guard(index, z, speed, reverse):
@@ -412,7 +414,7 @@ def _guard(index, z, speed, reverse):
 
 
 def siren_lesson(monster):
-    lines, speed = siren_layout(monster)
+    lines, speeds = siren_layout(monster)
     hw = SIREN_HALF_WIDTH
     last = lines[-1]
     finish_z = last + 9
@@ -442,7 +444,7 @@ def siren_lesson(monster):
     children.append({"name": "StartPoint", "id": "start", "position": [0, 0, 0]})
 
     # Guards: alternate lines start from opposite ends.
-    children.append({"name": "Guards", "children": [_guard(i, z, speed, i % 2 == 1) for i, z in enumerate(lines)]})
+    children.append({"name": "Guards", "children": [_guard(i, z, speeds[i], i % 2 == 1) for i, z in enumerate(lines)]})
 
     # A checkpoint past each line but the last, out of that guard's cone; coins on the waiting
     # spots and on the planks.
