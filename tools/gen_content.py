@@ -10,6 +10,9 @@ import json
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from levels import watch  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
 # Run as a script, this module is also the "gen_content" its helper modules import.
 sys.modules.setdefault("gen_content", sys.modules[__name__])
@@ -448,11 +451,12 @@ def main():
     from levels import road  # noqa: E402  (lessons 0 and 1: the road's own courses)
     road.main()
     for lesson_id, title, floor, sky, length in LESSONS:
-        if lesson_id in road.LESSONS:
-            continue
+        if lesson_id in road.LESSONS or lesson_id in (2, 3):
+            continue  # tools/levels/road.py, tools/levels/watch.py
         lesson_base(lesson_id, title, floor, sky, length)
         for monster in range(MONSTER_COUNT):
             lesson_instance(lesson_id, monster)
+    watch.generate(write)
     native_card()
     splash_scene()
     loading_scene()
