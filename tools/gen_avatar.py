@@ -15,6 +15,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import gen_content as g  # noqa: E402  (the scene generator's helpers and its --check switch)
 
 from gen_content import PUPILS, bind, rect, stretch  # noqa: E402
+from levels import combat  # noqa: E402  (the lesson-4 gun and the pupil's layer)
 
 HERO_SKINS = 20
 WALK_SPEED = 4.5
@@ -159,7 +160,7 @@ def variant(index, name, material):
     third = {
         "name": "ThirdPerson", "id": "tps",
         "children": [
-            {"name": "TpsBody", "id": "tpsBody", "tag": "Player", "components": [
+            {"name": "TpsBody", "id": "tpsBody", "tag": "Player", "layer": combat.PLAYER_LAYER, "components": [
                 capsule, body, {"type": "engine.CharacterMovement"},
                 {"type": "engine.WalkingCharacter", "maxWalkSpeed": WALK_SPEED, "jumpHeight": 1.2,
                  "rotationMode": "OrientToCameraView", "rotationRate": 720, "camera": "tpsCamera"},
@@ -173,8 +174,8 @@ def variant(index, name, material):
                      "FollowPosition": [0.45, 1.7, 0], "Gun": "gunTps", "IsActiveBone": False, "BoneList": []},
                 ], "children": [
                     figure(name, material, body_id="bodyTps" if hero else None),
-                    dict(mesh("Gun", [0.3, 1.05, 0.5], [0.1, 0.14, 0.6], "pupil_gun", object_id="gunTps"),
-                         active=False),
+                    combat.arm_gun(dict(mesh("Gun", [0.3, 1.05, 0.5], [0.1, 0.14, 0.6], "pupil_gun",
+                                             object_id="gunTps"), active=False), "gunTps"),
                 ]},
                 {"name": "AimPoint", "id": "aimTps", "position": [0, 1.2, 0]},
                 {"name": "FollowPoint", "id": "followPoint", "position": [0, 1.6, 0]},
@@ -187,7 +188,7 @@ def variant(index, name, material):
         ],
     }
     first = {
-        "name": "FirstPerson", "id": "fps", "tag": "Player", "active": False,
+        "name": "FirstPerson", "id": "fps", "tag": "Player", "layer": combat.PLAYER_LAYER, "active": False,
         "components": [
             capsule, body, {"type": "engine.CharacterMovement"},
             {"type": "engine.WalkingCharacter", "maxWalkSpeed": WALK_SPEED, "jumpHeight": 1.2,
@@ -205,8 +206,8 @@ def variant(index, name, material):
                 ], "children": [
                     mesh("Hand", [0.3, -0.3, 0.65], [0.1, 0.1, 0.3], material, object_id="hand",
                          renderer_id="handRenderer"),
-                    dict(mesh("Gun", [0.24, -0.24, 0.8], [0.07, 0.09, 0.4], "pupil_gun", object_id="gunFps"),
-                         active=False),
+                    combat.arm_gun(dict(mesh("Gun", [0.24, -0.24, 0.8], [0.07, 0.09, 0.4], "pupil_gun",
+                                             object_id="gunFps"), active=False), "gunFps"),
                 ]},
                 {"name": "AimPoint", "id": "aimFps", "position": [0, 1.2, 0]},
             ]},
