@@ -59,7 +59,7 @@ CHECKPOINTS = [("CheckPointLedges", (4.5, 15.8)), ("CheckPointAltar", (-4.5, 34.
 DRAGON_AT = (24, 22)     # on its rock, east of the route, facing west
 DRAGON_ROCK_TOP = 3
 FIREBALL_SPEED = 9
-EXPLOSIONS = [(0, 1.6, 0.5), (-1.2, 2.2, -1), (1.2, 2.0, 1.5), (0, 3.4, 3)]  # on the dragon's body
+EXPLOSIONS = [(1.2, 2.0, 0.8), (-1.2, 2.4, -1.2), (0, 2.8, 2.4), (0, 3.6, 3.8)]  # on the dragon's hide
 
 
 def box(g, name, centre, size, material, solid=True, extra=None, object_id=None):
@@ -225,7 +225,7 @@ def dragon(g):
         explosions.append({"name": f"Explosion{i}", "id": f"explosion{i}", "position": list(at), "active": False,
                            "components": [particles([1, 0.5 + 0.1 * i, 0.15, 1], False, 24, 6, 0.35,
                                                     lifetime=0.9, gravity=3, duration=0.3)],
-                           "children": [{"name": "Flash", "scale": [1.2, 1.2, 1.2], "components": [
+                           "children": [{"name": "Flash", "scale": [1.8, 1.8, 1.8], "components": [
                                {"type": "engine.Renderer", "mesh": "Sphere", "material": "fire"}]}]})
     root = {
         "name": "ElderDragon", "id": "dragon", "position": [x, y, z], "rotation": [0, 270, 0],
