@@ -1,14 +1,10 @@
 // Runs with a display: through with-display.sh, a virtual X server with Mesa's software OpenGL.
 
-#include "AvatarPlay.h"
+#include "WindowPlay.h"
 
-#include "engine/frontend/Frontend.h"
-#include "engine/frontend/Png.h"
 #include "engine/platform/Random.h"
 #include "game/gameplay/enemies/ElderDragon.h"
 #include "tests/engine/frontend/WindowPixels.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -19,31 +15,16 @@ bool Lava(glm::ivec3 c) { return c.r > 200 && c.g > 70 && c.g < 160 && c.b < 60;
 bool Dark(glm::ivec3 c) { return c.r < 60 && c.g < 50 && c.b < 70; }  // the dragon's hide
 
 // The elder-dragon level in a window, as the elder gate opens it.
-class DragonWindow : public play::AvatarPlay {
+class DragonWindow : public play::WindowPlay {
 protected:
     void SetUp() override {
-        std::string error;
-        frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
-        if (!frontend) GTEST_SKIP() << "no window: " << error;
+        WindowPlay::SetUp();
+        if (IsSkipped()) return;
         engine::Random::Install(std::make_shared<engine::Random>(1));
         GameManager::GameType = GameEnum::GameType::ElderDragon;
         Enter({});
     }
     void TearDown() override { engine::Random::Install(nullptr); }
-    void Shown(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
-            frontend->Frame(*world, play::kStep, [this](engine::Ticks step) {
-                sdks->Advance(step);
-                world->Step(step);
-            });
-    }
-    RgbaImage Shot(const std::string& name) {
-        RgbaImage image = frontend->Capture();
-        std::string error;
-        engine::Png::WriteFile((std::filesystem::path(SHOTS_DIR) / (name + ".png")).string(), image, error);
-        return image;
-    }
-    std::unique_ptr<engine::Frontend> frontend;
 };
 
 TEST_F(DragonWindow, TheLevelShowsTheLavaAroundTheIslandsAndTheObjective) {
