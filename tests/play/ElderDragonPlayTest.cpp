@@ -130,6 +130,31 @@ TEST_F(ElderDragonLevel, AWaterOnlyCountsWhileItsFireBurns) {
     EXPECT_TRUE(Shown("Cage")) << "two fires counted of three";
 }
 
+TEST_F(ElderDragonLevel, AFireBarsItsBridgeUntilItsWaterPutsItOutAndTheLavaCostsAHeart) {
+    const play::Route toLedges{"ToLedges", {{{4.5f, 0.0f, 8.0f}}, {{4.5f, 0.0f, 16.5f}}}};
+    play::RoutePlayer player(*world, [this] { Frame(); });
+    play::RoutePlayer::Outcome out = player.Walk(toLedges, 10.0);
+    EXPECT_TRUE(out.died) << "walked into the fire: " << out.ToString();
+    EXPECT_EQ(Hearts(), 9);
+    Steve().Reborn();
+    Frames(2);
+    EXPECT_LT(glm::distance(BodyAt(), At("StevePosition")), 0.05f) << "back on the start point";
+
+    Touch("Water1");
+    Away();
+    out = player.Walk(toLedges, 10.0);
+    EXPECT_TRUE(out.arrived) << out.ToString();
+    EXPECT_EQ(Steve().CurrentCheckPoint(), &Find("CheckPointLedges/Point")->transform());
+
+    const play::Route intoTheLava{"IntoTheLava", {{{10.0f, 0.0f, 17.5f}}}};
+    out = player.Walk(intoTheLava, 10.0);
+    EXPECT_TRUE(out.died) << out.ToString();
+    EXPECT_EQ(Hearts(), 8);
+    Steve().Reborn();
+    Frames(2);
+    EXPECT_LT(glm::distance(BodyAt(), At("CheckPointLedges/Point")), 0.05f) << "revived at the ledges' checkpoint";
+}
+
 TEST_F(ElderDragonLevel, TheEggBringsTheDragonDownInSlowMotionAndSavesTheWin) {
     PutOutEveryFire();
     Touch("Egg");
