@@ -18,6 +18,7 @@
 #include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/MenuTypes.h"
+#include "game/ui/classroom/ClassroomTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -46,4 +47,5 @@ void RegisterGameTypes() {
     RegisterSettingsTypes();
     RegisterEnemyTypes();
     RegisterMenuTypes();
+    RegisterClassroomTypes();
 }

@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from menu import classroom
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
 
 # Monster index = MonsterType value; 8 is the hero of Herobrine mode.
@@ -332,6 +334,9 @@ def menu_scene():
         buttons.append(button(name, (x, y), (200, 90), text, [bind("menuManager", operation)]))
     buttons.append(button("ButtonClassroom", (0, -290), (320, 90), "Lessons", [bind("chooseLesson", "Show")],
                           colour=(0.25, 0.75, 0.35, 1)))
+    buttons.append(button("ButtonOpenClassroom", (360, -290), (300, 90), "Classroom",
+                          [{"target": "classroom", "component": "PopupClassroom", "operation": "Show"}],
+                          colour=(0.95, 0.55, 0.2, 1)))
 
     slots = []
     for lesson_id, title, _, _, _ in LESSONS:
@@ -397,13 +402,20 @@ def menu_scene():
         {"name": "MenuManager", "components": [{"type": "MenuManager", "id": "menuManager"}]},
         sound_service(),
         level_services(),
+        {"template": "ui/menu/ClassroomRoom", "name": "ClassroomRoom"},
         {"name": "Pupils", "children": [
             {"template": f"pupils/figures/Figure_{name}", "name": f"Figure_{name}",
              "position": [(i - 4) * 1.3, 0, 3 + (i % 2) * 0.8], "rotation": [0, 180, 0]}
             for i, (name, _) in enumerate(PUPILS)]},
         canvas([
-            {"name": "Menu", "components": [stretch()], "children": buttons},
+            # A transparent backdrop, so the classroom's pupils hear presses only while it is open.
+            {"name": "Menu", "id": "menuButtons", "components": [stretch(), {"type": "engine.Image", "color": [0, 0, 0, 0]}],
+             "children": buttons},
             chooser,
+            {"template": "ui/menu/PopupClassroom", "name": "PopupClassroom", "id": "classroom",
+             "overrides": [{"type": "PopupClassroom", "HideList": ["menuButtons"]}]},
+            {"template": "ui/menu/PopupMap", "name": "PopupMap"},
+            {"template": "ui/menu/PopupLeaderboard", "name": "PopupLeaderboard"},
             confirm,
             {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"},
             fade_image("adsFade"),
@@ -451,6 +463,7 @@ def main():
     splash_scene()
     loading_scene()
     menu_scene()
+    classroom.generate(sys.modules[__name__], [title for _, title, _, _, _ in LESSONS])
     game_scene()
     if STALE:
         print("out of date (run tools/gen_content.py):\n  " + "\n  ".join(STALE))

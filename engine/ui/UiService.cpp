@@ -8,6 +8,7 @@
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutService.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScenePointer.h"
@@ -76,6 +77,8 @@ template <class H>
 PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
     GameObject* handler = FindHandler<H>(&object);
     if (!handler) return PointerResult::NoHandler;
+    // A list shown since the last layout pass has its slots where its group will put them.
+    LayoutService::Of(object.world()).LayOut();
     centre = UiService::ScreenCenter(object);
     if (FindHandler<H>(ui.Hit(centre)) != handler) return PointerResult::Blocked;
     const Selectable* control = handler->GetComponent<Selectable>();

@@ -6,6 +6,8 @@
 #include "game/foundation/SoundUtils.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/classroom/PopupLeaderboard.h"
+#include "game/ui/classroom/PopupMap.h"
 #include "game/ui/popups/PopupSettings.h"
 
 #include <string>
@@ -32,8 +34,8 @@ void MenuManager::OnStart() { AdsManager::Instance()->ChangeBannerPosition(engin
 void MenuManager::OnClickSkin() { NotInThisBuild("PopupSkin"); }
 void MenuManager::OnClickSetting() { PopupSettings::Instance()->Show(); }
 void MenuManager::OnClickSkinMonster() { NotInThisBuild("PopupSkinMonster"); }
-void MenuManager::OnClickMap() { NotInThisBuild("PopupMap"); }
-void MenuManager::OnClickLeaderboard() { NotInThisBuild("PopupLeaderboard"); }
+void MenuManager::OnClickMap() { PopupMap::Instance()->Show(); }
+void MenuManager::OnClickLeaderboard() { PopupLeaderboard::Instance()->Show(); }
 void MenuManager::OnClickDailyReward() { NotInThisBuild("PopupDailyReward"); }
 void MenuManager::OnClickAnimal() { NotInThisBuild("PopupAnimal"); }
 void MenuManager::OnClickChallenges() { NotInThisBuild("PopupChallenges"); }
