@@ -88,7 +88,8 @@ def classroom_room(g):
     box = g.box
     slots = []
     cameras = [
-        camera_slot("Camera_School", CAMERA_SCHOOL, [0, 3.4, -6.5], [14, 0, 0], active=True),
+        # Left of the room's middle, so the class stands right of the hero panel.
+        camera_slot("Camera_School", CAMERA_SCHOOL, [-2.9, 3.4, -7.3], [12, 0, 0], active=True),
         camera_slot("Camera_Steve", CAMERA_STEVE, [STEVE_AT[0] - 0.8, 2.2, STEVE_AT[2] - 3.0], [12, 0, 0]),
     ]
     for index, (name, camera_type) in enumerate(MONSTERS):
