@@ -6,7 +6,12 @@
 #include "game/foundation/SoundUtils.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/popups/PopupAnimal.h"
+#include "game/ui/popups/PopupChallenges.h"
+#include "game/ui/popups/PopupDailyReward.h"
 #include "game/ui/popups/PopupSettings.h"
+#include "game/ui/popups/PopupSkin.h"
+#include "game/ui/popups/PopupSkinMonster.h"
 
 #include <string>
 
@@ -29,11 +34,11 @@ void MenuManager::OnWake() {
 
 void MenuManager::OnStart() { AdsManager::Instance()->ChangeBannerPosition(engine::sdk::AdViewPosition::BottomCenter); }
 
-void MenuManager::OnClickSkin() { NotInThisBuild("PopupSkin"); }
+void MenuManager::OnClickSkin() { PopupSkin::Instance()->Show(); }
 void MenuManager::OnClickSetting() { PopupSettings::Instance()->Show(); }
-void MenuManager::OnClickSkinMonster() { NotInThisBuild("PopupSkinMonster"); }
+void MenuManager::OnClickSkinMonster() { PopupSkinMonster::Instance()->Show(); }
 void MenuManager::OnClickMap() { NotInThisBuild("PopupMap"); }
 void MenuManager::OnClickLeaderboard() { NotInThisBuild("PopupLeaderboard"); }
-void MenuManager::OnClickDailyReward() { NotInThisBuild("PopupDailyReward"); }
-void MenuManager::OnClickAnimal() { NotInThisBuild("PopupAnimal"); }
-void MenuManager::OnClickChallenges() { NotInThisBuild("PopupChallenges"); }
+void MenuManager::OnClickDailyReward() { PopupDailyReward::Instance()->Show(); }
+void MenuManager::OnClickAnimal() { PopupAnimal::Instance()->Show(); }
+void MenuManager::OnClickChallenges() { PopupChallenges::Instance()->Show(); }
