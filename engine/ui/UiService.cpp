@@ -77,7 +77,8 @@ template <class H>
 PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
     GameObject* handler = FindHandler<H>(&object);
     if (!handler) return PointerResult::NoHandler;
-    // A list shown since the last layout pass has its slots where its group will put them.
+    // A list laid out by a group since the last pass would otherwise be aimed at where its
+    // cards were authored, not where the hit test finds them.
     LayoutService::Of(object.world()).LayOut();
     centre = UiService::ScreenCenter(object);
     if (FindHandler<H>(ui.Hit(centre)) != handler) return PointerResult::Blocked;

@@ -68,16 +68,16 @@ protected:
 
 TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStartsThatLesson) {
     ToMenu();
-    EXPECT_EQ(DrawingCamera(), "Camera_School");
-    EXPECT_EQ(Press("Seat_Creeper"), engine::PointerResult::Blocked) << "the menu keeps the pupils to the classroom";
+    EXPECT_EQ(DrawingCamera(), "Main Camera");
+    EXPECT_EQ(Press("Pupil.Creeper"), engine::PointerResult::Blocked) << "the menu keeps the pupils to the classroom";
     Tap("ButtonOpenClassroom");
     EXPECT_EQ(Find("ButtonMap"), nullptr) << "the menu's buttons hide while the classroom is open";
     EXPECT_NE(Find("HeroPanel"), nullptr);
-    EXPECT_EQ(Find("Board/Lesson")->GetComponent<engine::WorldText>()->text, "LESSON 1");
-    EXPECT_EQ(Find("Board/Title")->GetComponent<engine::WorldText>()->text, "Prison escape");
+    EXPECT_EQ(Find("Board/TxtLesson")->GetComponent<engine::WorldText>()->text, "LESSON 1");
+    EXPECT_EQ(Find("Board/TxtLessonTitle")->GetComponent<engine::WorldText>()->text, "Prison escape");
 
-    Tap("Seat_Creeper", 0.25);  // pressed where it stands in the room
-    EXPECT_EQ(DrawingCamera(), "Camera_Creeper");
+    Tap("Pupil.Creeper", 0.25);  // pressed where it stands in the yard
+    EXPECT_EQ(DrawingCamera(), "ClassroomCamera.Creeper");
     EXPECT_EQ(Find("HeroPanel"), nullptr);
     const float halfway = Find("SidePanel")->transform().localPosition().x;
     EXPECT_GT(halfway, -229.0f);
@@ -102,23 +102,24 @@ TEST_F(MenuPlay, AGradeShowsOnItsRowAndTheHeroButtonAndBackReturnToTheMenu) {
     ToMenu();
     PassThePointersLesson(4);  // Creeper, lesson 1: B; the pointer moves on to Elderman
     Tap("ButtonOpenClassroom");
-    Tap("Seat_Creeper");
+    Tap("Pupil.Creeper");
     EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "B");
     EXPECT_NE(Find("LessonRow.1/Play"), nullptr);
-    Tap("Seat_Elderman");
-    EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "/");
-    EXPECT_EQ(DrawingCamera(), "Camera_Elderman");
-
     Tap("ButtonSteve");
-    EXPECT_EQ(DrawingCamera(), "Camera_Steve");
+    EXPECT_EQ(DrawingCamera(), "ClassroomCamera.Steve");
     EXPECT_NE(Find("HeroPanel"), nullptr);
     EXPECT_EQ(Find("SidePanel"), nullptr);
     EXPECT_EQ(Find("ButtonSteve"), nullptr);
 
     Tap("PopupClassroom/Panel/Back", 0);
-    EXPECT_EQ(DrawingCamera(), "Camera_School");
+    EXPECT_EQ(DrawingCamera(), "Main Camera");
     EXPECT_NE(Find("ButtonMap"), nullptr) << "the menu is back at once";
     EXPECT_EQ(Find("PopupClassroom/Panel"), nullptr);
+
+    Tap("ButtonOpenClassroom");
+    Tap("Pupil.Elderman");
+    EXPECT_EQ(DrawingCamera(), "ClassroomCamera.Elderman");
+    EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "/") << "the pointer moved on to Elderman";
 }
 
 TEST_F(MenuPlay, TheHeroMapShowsTheNoticeOnALockedPairAndReplaysAPassedOneAsTheHero) {
@@ -136,7 +137,7 @@ TEST_F(MenuPlay, TheHeroMapShowsTheNoticeOnALockedPairAndReplaysAPassedOneAsTheH
 
     // Creeper passes lesson 1 from the classroom's play row.
     Tap("PopupSteveMap/Panel/Close", 0.7);  // the overlay leaves after twice the popup's time
-    Tap("Seat_Creeper");
+    Tap("Pupil.Creeper");
     Tap("LessonRow.1/Play", 0);
     ASSERT_TRUE(RunUntilScene("GameScene", 3));
     Seconds(1);

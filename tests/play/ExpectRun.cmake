@@ -1,6 +1,7 @@
 # Runs EXE with ARGS (separated by |) on a fresh DATA folder and checks that it exits 0, that
 # its log has the lines of EXPECT_LINES (separated by |) in that order, and that the file DUMP
-# holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |).
+# holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |); the log holds none
+# of LOG_LACKS.
 file(REMOVE_RECURSE "${DATA}")
 file(REMOVE "${DUMP}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -17,6 +18,13 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "the log has no \"${line}\" after the lines before it:\n${log}")
   endif()
   string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+string(REPLACE "|" ";" log_lacks "${LOG_LACKS}")
+foreach(text IN LISTS log_lacks)
+  string(FIND "${log}" "${text}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the log has \"${text}\":\n${log}")
+  endif()
 endforeach()
 if(NOT EXISTS "${DUMP}")
   message(FATAL_ERROR "no dump at ${DUMP}\n${log}")

@@ -2,11 +2,12 @@
 
 Writes templates under content/resources/ui/menu/ through gen_content's helpers (passed in as
 `g`), so tools/gen_content.py --check covers them:
-  ClassroomRoom     the 3D room: board, camera placements, the eight pupils' touch areas
   PopupClassroom    the classroom panels, with the hero replay map and the wiki on top
   PopupMap          the level map: one button per level up to the level limit
   PopupLeaderboard  one row per leaderboard row (one per monster)
 Every list is laid out by the toolkit's layout groups, one slot per table row, in table order.
+The 3D room they look at (its pupils' touch areas, camera placements and board) is the menu
+scene's, from tools/menu/menu.py.
 """
 
 LEVEL_LIMIT = 50            # the level counter's ceiling; one map button per level
@@ -19,17 +20,6 @@ MONSTERS = [
 ]
 CAMERA_SCHOOL, CAMERA_STEVE = 0, 1
 AVATARS = [f"avatar_{name.lower()}" for name, _ in MONSTERS]
-
-# The room stands apart from the yard, so nothing else of the menu walks into its views.
-ROOM = [60, 0, 0]
-# Two rows of four desks facing the school camera, the board behind them.
-SEAT_X = [-4.5, -1.5, 1.5, 4.5]
-SEAT_Z = [1.0, 3.6]
-STEVE_AT = [-5.2, 0, 6.6]
-
-
-def seat(index):
-    return [SEAT_X[index % 4], 0, SEAT_Z[index // 4]]
 
 
 def text(g, name, value, size, position, box, colour=(1, 1, 1, 1), component_id=None, alignment="MiddleCenter",
@@ -74,68 +64,6 @@ def popup_root(g, name, component, animator_id, panel_id, overlay_id, panel):
                        dict(g.popup_base(panel_id, overlay_id, "Scale", 0.3), id=animator_id)],
         "children": [g.overlay(overlay_id), panel],
     }
-
-
-# ---------------------------------------------------------------- the 3D room
-
-def camera_slot(name, kind, position, rotation, active=False):
-    return {"name": name, "active": active, "position": position, "rotation": rotation,
-            "components": [{"type": "ClassroomCameraSlot", "id": f"camera{kind}", "Type": kind},
-                           {"type": "engine.Camera", "depth": 1, "fieldOfView": 60}]}
-
-
-def classroom_room(g):
-    box = g.box
-    slots = []
-    cameras = [
-        # Left of the room's middle, so the class stands right of the hero panel.
-        camera_slot("Camera_School", CAMERA_SCHOOL, [-2.9, 3.4, -7.3], [12, 0, 0], active=True),
-        camera_slot("Camera_Steve", CAMERA_STEVE, [STEVE_AT[0] - 0.8, 2.2, STEVE_AT[2] - 3.0], [12, 0, 0]),
-    ]
-    for index, (name, camera_type) in enumerate(MONSTERS):
-        x, _, z = seat(index)
-        slots.append({
-            "name": f"Seat_{name}", "position": [x, 0, z], "rotation": [0, 180, 0],
-            # Pressed where it stands: the pointer's ray from the drawing camera meets this box.
-            "components": [{"type": "engine.BoxCollider", "isTrigger": True, "center": [0, 0.95, 0],
-                            "size": [0.9, 1.9, 0.7]},
-                           {"type": "ButtonMonsterSlot", "Type": index, "ClassroomCameraType": camera_type}],
-            "children": [{"template": f"pupils/figures/Figure_{name}", "name": f"Classroom_{name}"}],
-        })
-        slots.append(box(f"Desk_{name}", [x, 0.35, z - 0.75], [1.3, 0.7, 0.5], "wood"))
-        # Beside and above the pupil, so it stands right of the side panel and clear of the front row.
-        cameras.append(camera_slot(f"Camera_{name}", camera_type, [x - 0.8, 2.4, z - 2.8], [18, 0, 0]))
-    board = {
-        "name": "Board", "position": [0, 2.7, 7.7],
-        "components": [{"type": "UI_ClassroomBoard", "TxtLesson": "boardLesson", "TxtLessonTitle": "boardTitle"}],
-        "children": [
-            box("Slate", [0, 0, 0.05], [5.2, 1.8, 0.1], "pupil_wither"),
-            box("Frame", [0, 0, 0.1], [5.5, 2.1, 0.08], "wood"),
-            {"name": "Lesson", "position": [0, 0.35, -0.05],
-             "components": [{"type": "engine.WorldText", "id": "boardLesson", "text": "MONSTER SCHOOL", "size": 0.45}]},
-            {"name": "Title", "position": [0, -0.35, -0.05],
-             "components": [{"type": "engine.WorldText", "id": "boardTitle", "text": "", "size": 0.35}]},
-        ],
-    }
-    root = {
-        "name": "ClassroomRoom", "position": ROOM,
-        "children": [
-            box("Floor", [0, -0.5, 2], [14, 1, 14], "wood"),
-            box("WallBack", [0, 2, 8.2], [14, 4, 0.4], "wall"),
-            box("WallLeft", [-7.2, 2, 2], [0.4, 4, 14], "wall"),
-            box("WallRight", [7.2, 2, 2], [0.4, 4, 14], "wall"),
-            board,
-            box("TeacherDesk", [STEVE_AT[0] + 1.2, 0.45, STEVE_AT[2] - 0.6], [1.6, 0.9, 0.7], "wood"),
-            {"template": "pupils/figures/Figure_Steve", "name": "Classroom_Steve", "position": STEVE_AT,
-             "rotation": [0, 180, 0]},
-            {"name": "Pupils", "children": slots},
-            {"name": "Cameras",
-             "components": [{"type": "UI_ClassroomCamera",
-                             "Slots": [f"camera{c['components'][0]['Type']}" for c in cameras]}],
-             "children": cameras},
-        ],
-    }
-    g.write("resources/ui/menu/ClassroomRoom.json", {"root": root})
 
 
 # ---------------------------------------------------------------- classroom panels
@@ -382,7 +310,6 @@ def popup_leaderboard(g):
 
 def generate(g, lessons):
     """Writes every template; `lessons` are the lesson titles in lesson-table order."""
-    classroom_room(g)
     popup_classroom(g, lessons)
     popup_map(g)
     popup_leaderboard(g)

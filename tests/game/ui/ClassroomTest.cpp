@@ -7,11 +7,14 @@
 #include "engine/render/RenderComponents.h"
 #include "game/data/GameModels.h"
 #include "game/ui/classroom/ButtonMonsterSlot.h"
+#include "game/ui/classroom/ClassroomCameraSlot.h"
 #include "game/ui/classroom/LevelSteveSlot.h"
 #include "game/ui/classroom/PopupClassroom.h"
 #include "game/ui/classroom/PopupSteveMap.h"
 #include "game/ui/classroom/UI_ButtonSteve.h"
 #include "game/ui/classroom/UI_ClassroomCamera.h"
+#include "game/ui/hud/UI_Monster.h"
+#include "game/ui/slots/MonsterSlot.h"
 #include "game/ui/classroom/UI_ClassroomBoard.h"
 #include "game/ui/classroom/UI_LessonStats.h"
 
@@ -20,25 +23,62 @@ namespace {
 
 using MonsterType = GameEnum::MonsterType;
 
+// The classroom's panels over a small room: one camera placement per camera type, a touch
+// area and a highlighted figure per pupil, and the board.
 class Classroom : public ClassroomTest {
 protected:
     Classroom() {
         menu = &world.CreateObject("Menu");
         Load("ui/menu/PopupClassroom");
-        LoadRoom();
+        BuildRoom();
         classroom = PopupClassroom::Instance();
         classroom->HideList = {menu};
         Frame();  // the camera switcher's first frame: the school's view
     }
-    void LoadRoom() { Load("ui/menu/ClassroomRoom", false); }
-    void PressPupil(const std::string& name) {
-        Find("Seat_" + name)->GetComponent<ButtonMonsterSlot>()->OnPointerDown(engine::PointerEvent{});
+    void BuildRoom() {
+        auto& cameras = Make<UI_ClassroomCamera>("Cameras");
+        for (int type = 0; type < 10; ++type) {
+            engine::GameObject& o = world.CreateObject("Camera." + std::string(kCameraNames[type]), &cameras.gameObject());
+            o.AddComponent<engine::Camera>().depth = 1;
+            auto& slot = o.AddComponent<ClassroomCameraSlot>();
+            slot.Type = static_cast<GameEnum::ClassroomCameraType>(type);
+            cameras.Slots.push_back(&slot);
+        }
+        auto& figures = Make<UI_Monster>("Figures");
+        for (const MonsterConfig& monster : MonsterModels::DataList) {
+            const std::string name(monster.Name);
+            auto& touch = world.CreateObject("Seat." + name).AddComponent<ButtonMonsterSlot>();
+            touch.Type = monster.Type;
+            touch.ClassroomCameraType = CameraOf(name);
+            auto& figure = touch.gameObject().AddComponent<MonsterSlot>();
+            figure.Type = monster.Type;
+            figure.Eye = &world.CreateObject("Eye", &touch.gameObject());
+            figure.Eye->SetActive(false);
+            figures.Slots.push_back(&figure);
+        }
+        auto& board = Make<UI_ClassroomBoard>("Board");
+        board.TxtLesson = &world.CreateObject("Lesson", &board.gameObject()).AddComponent<engine::WorldText>();
+        board.TxtLessonTitle = &world.CreateObject("Title", &board.gameObject()).AddComponent<engine::WorldText>();
     }
+    static constexpr const char* kCameraNames[] = {"School", "Steve",  "Skeleton", "Creeper", "Wither",
+                                                   "Slime",  "Zombie", "Ghost",    "Elderman", "ZombiePig"};
+    static GameEnum::ClassroomCameraType CameraOf(const std::string& name) {
+        for (int type = 0; type < 10; ++type)
+            if (name == kCameraNames[type]) return static_cast<GameEnum::ClassroomCameraType>(type);
+        return GameEnum::ClassroomCameraType::School;
+    }
+    void PressPupil(const std::string& name) { Find("Seat." + name)->GetComponent<ButtonMonsterSlot>()->OnPointerDown(engine::PointerEvent{}); }
     // The names of the live camera placements.
     std::vector<std::string> LiveCameras() const {
         std::vector<std::string> names;
         for (engine::Camera* camera : world.FindAll<engine::Camera>())
             if (camera->gameObject().activeInHierarchy()) names.push_back(camera->gameObject().name());
+        return names;
+    }
+    std::vector<std::string> Highlighted() const {
+        std::vector<std::string> names;
+        for (MonsterSlot* figure : world.FindAll<MonsterSlot>())
+            if (figure->Eye.Get()->activeSelf()) names.push_back(figure->gameObject().name());
         return names;
     }
     float PanelX() const { return Find("SidePanel")->transform().localPosition().x; }
@@ -116,37 +156,39 @@ TEST_F(Classroom, ThePanelSlidesInFromTheLeftEdgeAndAnotherPressRestartsIt) {
 }
 
 TEST_F(Classroom, TheViewsFollowThePressesAndBackClosesFromAnyOfThem) {
-    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_School"});
+    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera.School"});
     classroom->Show();
     EXPECT_FALSE(menu->activeSelf()) << "the menu objects hide while the classroom is open";
     EXPECT_TRUE(Shown("HeroPanel"));
     EXPECT_FALSE(Shown("SidePanel"));
     EXPECT_FALSE(Shown("ButtonSteve"));
-    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_School"}) << "opening keeps the school's view";
+    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera.School"}) << "opening keeps the school's view";
 
     PressPupil("Wither");
-    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_Wither"});
+    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera.Wither"});
     EXPECT_TRUE(Shown("SidePanel"));
     EXPECT_TRUE(Shown("ButtonSteve"));
 
     Find("ButtonSteve")->GetComponent<UI_ButtonSteve>()->OnPointerDown(engine::PointerEvent{});
-    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_Steve"});
+    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera.Steve"});
     EXPECT_TRUE(Shown("HeroPanel"));
     EXPECT_FALSE(Shown("SidePanel"));
     EXPECT_FALSE(Shown("ButtonSteve")) << "the hero button hides itself";
 
     PressPupil("Creeper");
     classroom->OnClickBack();
-    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_School"});
+    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera.School"});
     EXPECT_FALSE(Shown("SidePanel"));
     EXPECT_FALSE(Shown("PopupClassroom/Panel")) << "closed at once, without the animation";
     EXPECT_TRUE(menu->activeSelf());
 }
 
-TEST_F(Classroom, EveryPupilHasItsOwnCameraAndTheBoardNamesThePointersLesson) {
+TEST_F(Classroom, EveryPupilLightsUpWithItsOwnCameraAndTheBoardNamesThePointersLesson) {
     for (const MonsterConfig& monster : MonsterModels::DataList) {
-        PressPupil(std::string(monster.Name));
-        EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_" + std::string(monster.Name)});
+        const std::string name(monster.Name);
+        PressPupil(name);
+        EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera." + name});
+        EXPECT_EQ(Highlighted(), std::vector<std::string>{"Seat." + name}) << "the pressed pupil's highlight only";
     }
     auto board = [&](const char* part) { return Find(std::string("Board/") + part)->GetComponent<engine::WorldText>()->text; };
     Pointer(4, 7);
@@ -169,7 +211,7 @@ TEST_F(Classroom, UnsetCamerasAndRowsAreSkipped) {
     PressPupil("Slime");
     UI_ClassroomCamera::Instance()->Slots.clear();
     UI_ClassroomCamera::Instance()->Show(GameEnum::ClassroomCameraType::School);
-    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera_Slime"}) << "a switcher without placements touches none";
+    EXPECT_EQ(LiveCameras(), std::vector<std::string>{"Camera.Slime"}) << "a switcher without placements touches none";
 }
 
 class HeroMap : public ClassroomTest {
