@@ -1,6 +1,7 @@
 // The classroom, the hero replay map, the level map and the leaderboard, played on the
 // shipped "MenuScene" from a fresh data folder with the player's presses.
 
+#include "Golden.h"
 #include "PlayFixture.h"
 
 #include "engine/audio/AudioSource.h"
@@ -9,11 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
 #include "game/data/GameModels.h"
 #include "game/data/MonsterModels.h"
 #include "game/gameplay/flow/HerobrineContent.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace play {
 namespace {
@@ -84,6 +88,8 @@ TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStarts
     EXPECT_LT(halfway, 230.0f);
     Seconds(0.3);
     EXPECT_FLOAT_EQ(Find("SidePanel")->transform().localPosition().x, 230.0f);
+    EXPECT_FLOAT_EQ(Find("SidePanel")->GetComponent<engine::RectTransform>()->WorldRect().x, 10.0f)
+        << "on the screen, 10 from its left edge";
     EXPECT_EQ(TextOf("SidePanel/MonsterName"), "Creeper");
     EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "/") << "the progress pointer's lesson";
     for (int row = 2; row <= 5; ++row) {
@@ -215,6 +221,32 @@ TEST_F(MenuPlay, TheLeaderboardRanksByPointsThenByTime) {
     Tap("PopupLeaderboard/Panel/Close");
     EXPECT_EQ(Find("PopupLeaderboard/Panel"), nullptr);
 }
+
+// The interface tree of each popup as a new device first sees it, against its committed dump
+// under tests/play/data/golden/classroom (MS_UPDATE_GOLDEN=1 records them again).
+struct GoldenCase {
+    const char* popup;
+    std::vector<const char*> presses;  // from the menu, half a second apart
+};
+
+class ClassroomGolden : public MenuPlay, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(ClassroomGolden, APopupOnANewDeviceMatchesItsDump) {
+    ToMenu();
+    for (const char* press : GetParam().presses) Tap(press);
+    engine::GameObject* root = Find(GetParam().popup);
+    ASSERT_NE(root, nullptr);
+    const std::string dump = engine::DumpUiTree(*root);
+    const std::string file = std::string("classroom/") + GetParam().popup + ".txt";
+    EXPECT_EQ(dump, Golden(dump, file)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, ClassroomGolden,
+                         ::testing::Values(GoldenCase{"PopupClassroom", {"ButtonOpenClassroom", "Pupil.Creeper"}},
+                                           GoldenCase{"PopupSteveMap", {"ButtonOpenClassroom", "HeroPanel/HeroMap"}},
+                                           GoldenCase{"PopupMap", {"ButtonMap"}},
+                                           GoldenCase{"PopupLeaderboard", {"ButtonLeaderboard"}}),
+                         [](const auto& info) { return std::string(info.param.popup); });
 
 } // namespace
 } // namespace play

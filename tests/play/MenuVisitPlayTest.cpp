@@ -1,6 +1,7 @@
 // The menu on its real content from a fresh data folder, as a player visits it: presses on
 // the menu's names, fixed frames, and what the saved record and the screen show after each.
 
+#include "Golden.h"
 #include "PlayFixture.h"
 
 #include "engine/anim/Animator.h"
@@ -10,9 +11,7 @@
 #include "game/data/GameModels.h"
 #include "game/data/SkinModels.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 namespace play {
 namespace {
@@ -194,17 +193,8 @@ TEST_P(MenuGolden, APopupOpenedOnANewDeviceMatchesItsDump) {
     engine::GameObject* root = Find(popup);
     ASSERT_NE(root, nullptr);
     const std::string dump = engine::DumpUiTree(*root);
-    const std::filesystem::path file = std::filesystem::path(MS_GOLDEN_DIR) / "menu" / (std::string(popup) + ".txt");
-    if (std::getenv("MS_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::trunc) << dump;
-        GTEST_SKIP() << "wrote " << file;
-    }
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << "no dump at " << file << " (run with MS_UPDATE_GOLDEN=1)";
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(dump, golden.str()) << file;
+    const std::filesystem::path file = std::filesystem::path("menu") / (std::string(popup) + ".txt");
+    EXPECT_EQ(dump, Golden(dump, file)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, MenuGolden,

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
@@ -15,6 +16,9 @@ void UI_LessonStats::Show(GameEnum::MonsterType type) {
     UI_LessonSteve::Instance()->Hide();
     if (engine::GameObject* panel = Panel.Get()) {
         panel->SetActive(true);
+        // A panel never laid out yet takes its authored place at its first layout, which would
+        // undo the slide in a run that draws no frame; laying it out now keeps the slide's moves.
+        if (const auto* rect = panel->GetComponent<engine::RectTransform>()) rect->rect();
         engine::Transform& t = panel->transform();
         // A slide still running from an earlier press would fight this one over x.
         engine::Tweens::Kill(t);

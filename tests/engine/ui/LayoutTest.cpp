@@ -324,6 +324,17 @@ TEST_F(Layout, AScriptedClickAimsAtASlotWhereTheLayoutWillPutIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Layout, ADumpOfAListShowsItWhereItsGroupPutsIt) {
+    auto& column = Group().gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 10;
+    Children({{400, 90}, {400, 90}});
+    Group().gameObject().SetActive(false);
+    ui.Gather();
+    Group().gameObject().SetActive(true);  // shown with its popup, before any draw
+    const std::string dump = engine::DumpUiTree(Group().gameObject());
+    EXPECT_NE(dump.find("Child1 rect=(340, 920, 400, 90)"), std::string::npos) << dump;
+}
+
 using test::BuildScene;
 
 TEST_F(Layout, ScenesAuthorLayoutsAndBadValuesAreNamed) {
