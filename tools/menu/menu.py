@@ -240,7 +240,7 @@ def school():
 
 def elder_gate():
     """The elder gate at the yard's side: two dark pillars, a lintel and a glowing portal."""
-    return {"name": "ElderGate", "id": "elderGate", "position": [4.2, 0, 2.5], "rotation": [0, -20, 0], "children": [
+    return {"name": "ElderGate", "id": "elderGate", "position": [4.6, 0, 4.5], "rotation": [0, -20, 0], "children": [
         g.box("PillarLeft", [-1, 1.4, 0], [0.5, 2.8, 0.5], "pupil_wither"),
         g.box("PillarRight", [1, 1.4, 0], [0.5, 2.8, 0.5], "pupil_wither"),
         g.box("Lintel", [0, 3, 0], [2.6, 0.4, 0.6], "pupil_wither"),
@@ -489,7 +489,7 @@ def skin_card(skin):
          [icon("Coin", (-50, 0), (30, 30), "icon_coin"), label("TxtGold", (15, 0), (110, 40), "0", 24, cid=f"{key}Gold")]),
         ("ButtonEquip", "EQUIP", "OnClickEquip", BLUE, []),
     ])
-    view = card_view(key, 1.0, 3.6, (150, 160), figure)
+    view = card_view(key, 0.95, 3.9, (150, 160), figure)
     return node(f"SkinSlot.{skin}", (0, 0), (180, 250), [img(CARD, "card_white", raycast=True), {
         "type": "SkinSlot", "TxtGold": f"{key}Gold", "TxtWatchAds": f"{key}Ads", "ButtonWatchAds": f"{key}ButtonWatchAds",
         "ButtonBuy": f"{key}ButtonBuy", "ButtonEquip": f"{key}ButtonEquip", "EquipIcon": f"{key}Equipped",
@@ -524,7 +524,7 @@ def monster_skin_card(name):
         "type": "SkinMonsterSlot", "TxtGold": f"{key}Gold", "TxtWatchAds": f"{key}Ads",
         "ButtonWatchAds": f"{key}ButtonWatchAds", "ButtonBuy": f"{key}ButtonBuy", "ButtonEquip": f"{key}ButtonEquip",
         "ButtonRemove": f"{key}ButtonRemove", "EquipIcon": f"{key}Equipped", "LockIcon": f"{key}Lock"}], [
-        *card_view(key, 1.0, 3.6, (170, 170), figure, clear=(0.75, 0.7, 0.9, 1)),
+        *card_view(key, 0.95, 3.9, (170, 170), figure, clear=(0.75, 0.7, 0.9, 1)),
         label("Name", (0, 110), (180, 30), name, 22, colour=DARK),
         icon("LockIcon", (70, 95), (36, 36), "icon_lock", oid=f"{key}Lock", active=False),
         node("EquipIcon", (0, -100), (150, 50), [img(GREEN)], [], oid=f"{key}Equipped", active=False),
@@ -671,11 +671,12 @@ def menu_scene():
         menu_pet(),
     ]}
     popups = [daily_popup(), challenges_popup(), skin_popup(), monster_skin_popup(), pets_popup()]
-    canvas_children = [menu_widgets(with_classroom), *popups, lesson_chooser(), message_box(),
+    # The hints sit over the menu and under every popup.
+    canvas_children = [menu_widgets(with_classroom), hints(), *popups, lesson_chooser(), message_box(),
                        {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"}]
     if with_classroom:
         canvas_children.append({"template": "ui/menu/PopupClassroom", "name": "PopupClassroom"})
-    canvas_children += [collect_effect(), hints(), g.fade_image("adsFade")]
+    canvas_children += [collect_effect(), g.fade_image("adsFade")]
     objects = [
         main_camera,
         {"name": "Sky", "components": [{"type": "engine.Sky", "material": "sky_sunrise", "colour": [0.98, 0.72, 0.5, 1]}]},
