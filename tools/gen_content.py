@@ -359,6 +359,8 @@ def main():
     loading_scene()
     menu_scene()
     game_scene()
+    from levels import dragon  # noqa: E402  (writes through this module, so --check covers it)
+    dragon.generate(sys.modules[__name__])
     if STALE:
         print("out of date (run tools/gen_content.py):\n  " + "\n  ".join(STALE))
         return 1

@@ -354,10 +354,8 @@ def menu_widgets(with_classroom):
          "ModeMatList": ["sky_sunrise", "sky_night"], "SpriteList": ["btn_yellow", "btn_blue"],
          "IconList": ["icon_sun", "icon_moon"]}],
         [node("Icon", (0, 0), (52, 52), [img(WHITE, "icon_sun", cid="modeIcon")])])
-    # Placeholder until the elder gate's button is in the build: it stands where the gate is
-    # pressed, and says nothing yet.
-    gate = node("ButtonElderDragon", (320, -290), (220, 90), [img((0.45, 0.2, 0.6, 1), raycast=False)],
-                [label("Label", (0, 0), (220, 90), "Elder gate", 28)], oid="buttonElderDragon")
+    gate = press_button("ButtonElderDragon", (320, -290), (220, 90), "Elder gate",
+                        {"type": "UI_ButtonElderDragon", "Gate": "elderGate"}, colour=(0.45, 0.2, 0.6, 1))
     children = [gold_panel(), mode, *buttons, start, lessons, gate]
     if with_classroom:
         children.append(button("ButtonOpenClassroom", (560, -290), (140, 90), "Classroom",
