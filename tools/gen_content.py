@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from menu import classroom
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
 
 # Monster index = MonsterType value; 8 is the hero of Herobrine mode.
@@ -357,6 +359,7 @@ def main():
     native_card()
     splash_scene()
     loading_scene()
+    classroom.generate(sys.modules[__name__], [title for _, title, _, _, _ in LESSONS])
     menu_scene()
     game_scene()
     from levels import dragon  # noqa: E402  (writes through this module, so --check covers it)

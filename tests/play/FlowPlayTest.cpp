@@ -186,11 +186,11 @@ TEST_F(Menu, PlaysTheMenuMusicAndPutsTheBannerAtTheBottom) {
     EXPECT_TRUE(banner);
 }
 
-TEST_F(Menu, ButtonsOfPopupsNotYetBuiltSaySoAndTheMenuGoesOn) {
+TEST_F(Menu, TheChoosersOverlayCoversTheMenuUntilItIsClosed) {
     EXPECT_EQ(Press("ButtonMap"), engine::PointerResult::Blocked) << "the chooser's overlay covers the menu";
     EXPECT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
     EXPECT_EQ(Press("ButtonMap"), engine::PointerResult::Done);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PopupMap is not in this build"));
+    EXPECT_NE(Find("PopupMap/Panel"), nullptr);
     Frames(10);
     EXPECT_EQ(world->activeSceneName(), "MenuScene");
 }

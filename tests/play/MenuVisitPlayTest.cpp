@@ -139,7 +139,7 @@ TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsAndSkies) {
 
     // The elder gate below level 50: its notice, with only the Yes button, and no level.
     Seconds(1);
-    EXPECT_TRUE(Shown("ElderGate/Portal")) << "the gate stands from level 1";
+    EXPECT_TRUE(Shown("ElderGateModel/Portal")) << "the gate stands from level 1";
     ASSERT_EQ(Press("ButtonElderDragon"), PointerResult::Done);
     Seconds(0.5);
     EXPECT_EQ(TextOf("PopupConfirm/Panel/Title"), "MESSAGES");

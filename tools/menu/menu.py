@@ -240,7 +240,7 @@ def school():
 
 def elder_gate():
     """The elder gate at the yard's side: two dark pillars, a lintel and a glowing portal."""
-    return {"name": "ElderGate", "id": "elderGate", "position": [4.6, 0, 4.5], "rotation": [0, -20, 0], "children": [
+    return {"name": "ElderGateModel", "id": "elderGate", "position": [4.6, 0, 4.5], "rotation": [0, -20, 0], "children": [
         g.box("PillarLeft", [-1, 1.4, 0], [0.5, 2.8, 0.5], "pupil_wither"),
         g.box("PillarRight", [1, 1.4, 0], [0.5, 2.8, 0.5], "pupil_wither"),
         g.box("Lintel", [0, 3, 0], [2.6, 0.4, 0.6], "pupil_wither"),
@@ -277,6 +277,15 @@ def seat(index):
     return [CLASSROOM_X + (index % 4 - 1.5) * 2.4, 0, 2 + (index // 4) * -2.6]
 
 
+def camera_slot(type_index):
+    return {"type": "ClassroomCameraSlot", "id": f"cameraSlot{type_index}", "Type": type_index}
+
+
+def classroom_touch(name):
+    """What a press on a pupil opens: its side panel and its camera in the classroom."""
+    return {"type": "ButtonMonsterSlot", "Type": MONSTER_TYPE[name], "ClassroomCameraType": CAMERA_TYPES.index(name)}
+
+
 def classroom():
     """The classroom beside the yard: the room, the board, the desks, the eight monsters with
     their skins, highlights and colliders, and one camera placement per classroom camera type."""
@@ -293,27 +302,31 @@ def classroom():
                     "Eye": f"classEye{index}"},
                    {"type": "MonsterSkin", "id": f"classSkin{index}", "Type": index, "BodyRenderer": f"classBody{index}",
                     "SkinList": [material, material + "_skin"]},
-                   {"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.9, 1.9, 0.6]}],
+                   {"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.9, 1.9, 0.6]},
+                   classroom_touch(name)],
             children=[eye], slime=name == "Slime"))
         desks.append(g.box(f"Desk{index}", [x, 0.45, z + 0.9], [1.4, 0.9, 0.7], "wood"))
     cameras = []
     for type_index, kind in enumerate(CAMERA_TYPES):
         if kind == "School":
-            position, rotation = [CLASSROOM_X, 3.2, 7.5], [16, 180, 0]
-        elif kind == "Steve":
+            continue  # the school's view is the menu's own camera
+        if kind == "Steve":
             position, rotation = [CLASSROOM_X + 4.5, 2.2, 5.5], [8, 200, 0]
         else:
             x, _, z = seat(MONSTER_TYPE[kind])
             position, rotation = [x, 1.6, z + 3.2], [8, 180, 0]
         cameras.append({"name": f"ClassroomCamera.{kind}", "position": position, "rotation": rotation, "active": False,
-                        "components": [{"type": "engine.Camera", "depth": 1, "fieldOfView": 55, "cullingMask": MAIN_MASK}]})
+                        "components": [{"type": "engine.Camera", "depth": 1, "fieldOfView": 55, "cullingMask": MAIN_MASK},
+                                       camera_slot(type_index)]})
     room = [
         g.box("Floor", [CLASSROOM_X, -0.5, 0], [12, 1, 14], "wood"),
         g.box("WallBack", [CLASSROOM_X, 2.5, -7], [12, 5, 0.3], "wall"),
         g.box("WallFront", [CLASSROOM_X, 2.5, 9.5], [12, 5, 0.3], "wall"),
         g.box("WallLeft", [CLASSROOM_X - 6, 2.5, 1], [0.3, 5, 17], "wall"),
         g.box("WallRight", [CLASSROOM_X + 6, 2.5, 1], [0.3, 5, 17], "wall"),
-        {"name": "Board", "position": [CLASSROOM_X, 2.4, -6.8], "children": [
+        {"name": "Board", "position": [CLASSROOM_X, 2.4, -6.8],
+         "components": [{"type": "UI_ClassroomBoard", "TxtLesson": "boardLesson", "TxtLessonTitle": "boardTitle"}],
+         "children": [
             g.box("Slate", [0, 0, 0], [5, 2, 0.1], "pupil_wither"),
             {"name": "TxtLesson", "position": [0, 0.45, 0.1], "rotation": [0, 180, 0],
              "components": [{"type": "engine.WorldText", "id": "boardLesson", "text": "LESSON 1", "size": 0.4}]},
@@ -325,6 +338,7 @@ def classroom():
     return {"name": "Classroom", "components": [
         {"type": "UI_MonsterInClass", "MonsterList": [f"classSkin{i}" for i in range(8)]},
         {"type": "UI_Monster", "TimeShowEye": 3, "Slots": [f"classSlot{i}" for i in range(8)]},
+        {"type": "UI_ClassroomCamera", "Slots": [f"cameraSlot{i}" for i in range(len(CAMERA_TYPES))]},
     ], "children": room + desks + monsters + cameras}
 
 
@@ -360,7 +374,9 @@ def menu_widgets(with_classroom):
     if with_classroom:
         children.append(button("ButtonOpenClassroom", (560, -290), (140, 90), "Classroom",
                                [bind("popupClassroom", "Show")], colour=ORANGE, font=24))
-    return {"name": "Menu", "id": "menuRoot", "components": [stretch()], "children": children}
+    # Transparent, but a raycast target: the pupils hear presses only while the classroom hides it.
+    return {"name": "Menu", "id": "menuRoot", "components": [stretch(), img((0, 0, 0, 0), raycast=True)],
+            "children": children}
 
 
 def hints():
@@ -654,6 +670,7 @@ def menu_scene():
     g.write(f"animators/{ATTACK_SLIME}.json", menu_animator(a.slime_controller()))
     main_camera = g.camera([0, 2.4, -9], [8, 0, 0])
     main_camera["components"][0]["cullingMask"] = MAIN_MASK
+    main_camera["components"].append(camera_slot(CAMERA_TYPES.index("School")))
     yard = {"name": "Yard", "children": [
         g.box("SchoolYard", [0, -0.5, 4], [30, 1, 30], "ground"),
         school(),
@@ -662,18 +679,29 @@ def menu_scene():
         g.box("FenceRight", [10, 0.5, 4], [0.2, 1, 16], "wood"),
         elder_gate(),
         {"name": "Pupils", "children": [
-            {"template": f"pupils/figures/Figure_{name}", "name": f"Figure_{name}",
-             "position": [(i - 3.5) * 1.2, 0, 6 + (i % 2) * 0.8], "rotation": [0, 180, 0]}
+            {"name": f"Pupil.{name}", "position": [(i - 3.5) * 1.2, 0, 6 + (i % 2) * 0.8], "rotation": [0, 180, 0],
+             "components": [{"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.9, 1.9, 0.6]},
+                            classroom_touch(name)],
+             "children": [{"template": f"pupils/figures/Figure_{name}", "name": f"Figure_{name}"}]}
             for i, (name, _) in enumerate(PUPILS[:8])]},
         hero_preview(),
         menu_pet(),
     ]}
     popups = [daily_popup(), challenges_popup(), skin_popup(), monster_skin_popup(), pets_popup()]
-    # The hints sit over the menu and under every popup.
-    canvas_children = [menu_widgets(with_classroom), hints(), *popups, lesson_chooser(), message_box(),
-                       {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"}]
+    # The hints sit over the menu's buttons and under every popup, and go with the buttons
+    # while the classroom is open.
+    menu = menu_widgets(with_classroom)
+    menu["children"].append(hints())
+    canvas_children = [menu, *popups, lesson_chooser()]
     if with_classroom:
-        canvas_children.append({"template": "ui/menu/PopupClassroom", "name": "PopupClassroom"})
+        # Under the message box, which shows the hero map's and the level map's locked notices.
+        canvas_children += [
+            {"template": "ui/menu/PopupClassroom", "name": "PopupClassroom", "id": "popupClassroom",
+             "overrides": [{"type": "PopupClassroom", "HideList": ["menuRoot"]}]},
+            {"template": "ui/menu/PopupMap", "name": "PopupMap"},
+            {"template": "ui/menu/PopupLeaderboard", "name": "PopupLeaderboard"},
+        ]
+    canvas_children += [message_box(), {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"}]
     canvas_children += [collect_effect(), g.fade_image("adsFade")]
     objects = [
         main_camera,
