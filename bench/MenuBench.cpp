@@ -9,55 +9,24 @@
 // draw list, and the 3D draw lists of the main camera and of every card camera, as the window
 // gathers them before drawing.
 
-#include "GameSetup.h"
-#include "game/GameTypes.h"
+#include "HeadlessGame.h"
 
-#include "engine/content/ContentRoot.h"
-#include "engine/content/Settings.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderService.h"
-#include "engine/sdk/SimulatedSdks.h"
 #include "engine/ui/UiService.h"
-#include "game/data/ZubSave.h"
 #include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupSkin.h"
 
-#include <benchmark/benchmark.h>
-#include <memory>
-
 namespace {
 
-constexpr engine::Ticks kStep = engine::kTicksPerSecond / 60;
-
-struct Menu {
-    Menu() {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        engine::Settings::Reload();
-        RegisterGameTypes();
-        engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
-        ZubSave::Init();
-        world.SetSceneLoader(app::LoadGameScene);
-        sdks.InstallInto(world);
-    }
+struct Menu : HeadlessGame {
+    // The menu after its first half second, its start-up done.
     bool Open(benchmark::State& state) {
-        if (!world.LoadSceneNow("MenuScene")) {
-            state.SkipWithError(world.lastSceneError().c_str());
-            return false;
-        }
+        if (!Load("MenuScene", state)) return false;
         for (int i = 0; i < 30; ++i) Frame();
         return true;
     }
-    void Frame() {
-        sdks.Advance(kStep);
-        world.Step(kStep);
-    }
-    engine::World world;
-    engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(true)};
 };
 
 void BM_MenuOpenSkinPopup(benchmark::State& state) {

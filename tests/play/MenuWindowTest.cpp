@@ -2,15 +2,11 @@
 // The menu on its real content in a window: the yard's hero and pet, the skies, and the live
 // figures the skin cards show through their own cameras, checked by pixels.
 
-#include "PlayFixture.h"
+#include "WindowPlay.h"
 
-#include "engine/frontend/Frontend.h"
-#include "engine/frontend/Png.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/frontend/WindowPixels.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -24,29 +20,15 @@ int Changed(const RgbaImage& a, const RgbaImage& b, glm::ivec4 box) {
     return n;
 }
 
-class MenuWindow : public play::PlayTest {
+class MenuWindow : public play::WindowPlay<play::PlayTest> {
 protected:
     void SetUp() override {
-        std::string error;
-        frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
-        if (!frontend) GTEST_SKIP() << "no window: " << error;
+        WindowPlay::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(Start());
         ASSERT_TRUE(RunUntilScene("MenuScene", 11));
         Shown(0.1);
         ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
-    }
-    void Shown(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
-            frontend->Frame(*world, play::kStep, [this](engine::Ticks step) {
-                sdks->Advance(step);
-                world->Step(step);
-            });
-    }
-    RgbaImage Shot(const std::string& name) {
-        RgbaImage image = frontend->Capture();
-        std::string error;
-        engine::Png::WriteFile((std::filesystem::path(SHOTS_DIR) / (name + ".png")).string(), image, error);
-        return image;
     }
     // An element's box in the frame, rows from the top, at the window's 1:1 canvas.
     glm::ivec4 Box(std::string_view path) const {
@@ -64,7 +46,6 @@ protected:
     void Redraw() {
         frontend->Frame(*world, play::kStep, [](engine::Ticks) {});
     }
-    std::unique_ptr<engine::Frontend> frontend;
 };
 
 TEST_F(MenuWindow, TheYardShowsTheHeroAndThePetUnderTheSkyOfTheMode) {

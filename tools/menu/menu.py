@@ -599,52 +599,47 @@ def lesson_chooser():
                            {"type": "ChooseLessonSlot", "LessonId": lesson_id}],
             "children": [g.label(f"{lesson_id + 1}. {title}", 30)],
         })
-    return {
-        "name": "PopupChooseLesson",
-        "id": "chooseLesson",
-        "components": [stretch(), {"type": "PopupChooseLesson", "PopupBase": "chooseLessonAnimator"},
-                       dict(g.popup_base("chooseLessonPanel", "chooseLessonOverlay", "Scale", 0.3), id="chooseLessonAnimator")],
-        "children": [
-            g.overlay("chooseLessonOverlay"),
-            {"name": "Panel", "id": "chooseLessonPanel", "active": False,
-             "components": [rect((0, 0), (640, 600)), {"type": "engine.Image", "color": [0.12, 0.14, 0.2, 0.95]}],
-             "children": [
-                 {"name": "Title", "components": [rect((0, 250), (600, 60)), {
-                     "type": "engine.Text", "text": "Choose a lesson", "fontSize": 40, "alignment": "MiddleCenter",
-                     "raycastTarget": False}]},
-                 *slots,
-                 g.button("Close", (280, 260), (64, 64), "X", [bind("chooseLesson", "Hide")], colour=RED),
-             ]},
-        ],
-    }
+    return popup_shell("PopupChooseLesson", "chooseLesson", {"type": "PopupChooseLesson"}, 0.3, (640, 600),
+                       [0.12, 0.14, 0.2, 0.95], [
+                           {"name": "Title", "components": [rect((0, 250), (600, 60)), {
+                               "type": "engine.Text", "text": "Choose a lesson", "fontSize": 40,
+                               "alignment": "MiddleCenter", "raycastTarget": False}]},
+                           *slots,
+                           g.button("Close", (280, 260), (64, 64), "X", [bind("chooseLesson", "Hide")], colour=RED),
+                       ])
 
 
 def message_box():
+    return popup_shell("PopupConfirm", "confirm", {
+        "type": "PopupConfirm", "TxtMessage": "confirmMessage", "TxtTitle": "confirmTitle", "TxtNo": "confirmTxtNo",
+        "TxtYes": "confirmTxtYes", "ButtonYes": "confirmYes", "ButtonNo": "confirmNo"}, 0.25, (560, 340),
+        [0.95, 0.93, 0.86, 1], [
+            {"name": "Title", "components": [rect((0, 120), (520, 60)), {
+                "type": "engine.Text", "id": "confirmTitle", "text": "", "fontSize": 38,
+                "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
+            {"name": "Message", "components": [rect((0, 20), (520, 120)), {
+                "type": "engine.Text", "id": "confirmMessage", "text": "", "fontSize": 28,
+                "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
+            g.button("Yes", (-120, -110), (200, 72), "Yes", [bind("confirm", "OnClickYes")], object_id="confirmYes",
+                     text_id="confirmTxtYes", colour=GREEN),
+            g.button("No", (120, -110), (200, 72), "No", [bind("confirm", "OnClickNo")], object_id="confirmNo",
+                     text_id="confirmTxtNo", colour=RED),
+            g.button("Close", (250, 140), (56, 56), "X", [bind("confirm", "OnClickExit")], colour=(0.5, 0.5, 0.5, 1)),
+        ])
+
+
+def popup_shell(name, key, component, time, size, colour, children):
+    """A popup that grows in: its component and animator, the overlay, and a plain panel."""
     return {
-        "name": "PopupConfirm",
-        "id": "confirm",
-        "components": [stretch(), {
-            "type": "PopupConfirm", "PopupBase": "confirmAnimator", "TxtMessage": "confirmMessage",
-            "TxtTitle": "confirmTitle", "TxtNo": "confirmTxtNo", "TxtYes": "confirmTxtYes",
-            "ButtonYes": "confirmYes", "ButtonNo": "confirmNo"},
-            dict(g.popup_base("confirmPanel", "confirmOverlay", "Scale", 0.25), id="confirmAnimator")],
+        "name": name,
+        "id": key,
+        "components": [stretch(), dict(component, PopupBase=f"{key}Animator"),
+                       dict(g.popup_base(f"{key}Panel", f"{key}Overlay", "Scale", time), id=f"{key}Animator")],
         "children": [
-            g.overlay("confirmOverlay"),
-            {"name": "Panel", "id": "confirmPanel", "active": False,
-             "components": [rect((0, 0), (560, 340)), {"type": "engine.Image", "color": [0.95, 0.93, 0.86, 1]}],
-             "children": [
-                 {"name": "Title", "components": [rect((0, 120), (520, 60)), {
-                     "type": "engine.Text", "id": "confirmTitle", "text": "", "fontSize": 38,
-                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
-                 {"name": "Message", "components": [rect((0, 20), (520, 120)), {
-                     "type": "engine.Text", "id": "confirmMessage", "text": "", "fontSize": 28,
-                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
-                 g.button("Yes", (-120, -110), (200, 72), "Yes", [bind("confirm", "OnClickYes")], object_id="confirmYes",
-                          text_id="confirmTxtYes", colour=GREEN),
-                 g.button("No", (120, -110), (200, 72), "No", [bind("confirm", "OnClickNo")], object_id="confirmNo",
-                          text_id="confirmTxtNo", colour=RED),
-                 g.button("Close", (250, 140), (56, 56), "X", [bind("confirm", "OnClickExit")], colour=(0.5, 0.5, 0.5, 1)),
-             ]},
+            g.overlay(f"{key}Overlay"),
+            {"name": "Panel", "id": f"{key}Panel", "active": False,
+             "components": [rect((0, 0), size), {"type": "engine.Image", "color": colour}],
+             "children": children},
         ],
     }
 
