@@ -12,6 +12,7 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/enemies/CombatTypes.h"
+#include "game/gameplay/enemies/ElderDragonTypes.h"
 #include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/gameplay/items/ItemTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAvatarTypes();
     RegisterCombatTypes();
+    RegisterElderDragonTypes();
     RegisterFlowTypes();
     RegisterItemTypes();
     RegisterLessonTypes();

@@ -362,6 +362,8 @@ def main():
     classroom.generate(sys.modules[__name__], [title for _, title, _, _, _ in LESSONS])
     menu_scene()
     game_scene()
+    from levels import dragon  # noqa: E402  (writes through this module, so --check covers it)
+    dragon.generate(sys.modules[__name__])
     if STALE:
         print("out of date (run tools/gen_content.py):\n  " + "\n  ".join(STALE))
         return 1

@@ -136,6 +136,20 @@ TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsAndSkies) {
     Seconds(1);
     EXPECT_EQ(Calls("ShowInterstitial"), inters);
 
+    // The elder gate below level 50: its notice, with only the Yes button, and no level.
+    Seconds(1);
+    EXPECT_TRUE(Shown("ElderGateModel/Portal")) << "the gate stands from level 1";
+    ASSERT_EQ(Press("ButtonElderDragon"), PointerResult::Done);
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("PopupConfirm/Panel/Title"), "MESSAGES");
+    EXPECT_EQ(TextOf("PopupConfirm/Panel/Message"), "PASS 50 LEVEL TO ENTER ELDER GATE");
+    EXPECT_TRUE(Shown("PopupConfirm/Panel/Yes"));
+    EXPECT_FALSE(Shown("PopupConfirm/Panel/No"));
+    ASSERT_EQ(Press("PopupConfirm/Panel/Yes"), PointerResult::Done);
+    Seconds(1);
+    EXPECT_FALSE(Shown("PopupConfirm/Panel"));
+    EXPECT_EQ(world->activeSceneName(), "MenuScene");
+
     // The mode button: the night sky and back, stored.
     EXPECT_EQ(Sky(), "sky_sunrise");
     ASSERT_EQ(Press("ButtonMode"), PointerResult::Done);

@@ -240,7 +240,7 @@ def school():
 
 def elder_gate():
     """The elder gate at the yard's side: two dark pillars, a lintel and a glowing portal."""
-    return {"name": "ElderGate", "id": "elderGate", "position": [4.2, 0, 2.5], "rotation": [0, -20, 0], "children": [
+    return {"name": "ElderGateModel", "id": "elderGate", "position": [4.6, 0, 4.5], "rotation": [0, -20, 0], "children": [
         g.box("PillarLeft", [-1, 1.4, 0], [0.5, 2.8, 0.5], "pupil_wither"),
         g.box("PillarRight", [1, 1.4, 0], [0.5, 2.8, 0.5], "pupil_wither"),
         g.box("Lintel", [0, 3, 0], [2.6, 0.4, 0.6], "pupil_wither"),
@@ -368,10 +368,8 @@ def menu_widgets(with_classroom):
          "ModeMatList": ["sky_sunrise", "sky_night"], "SpriteList": ["btn_yellow", "btn_blue"],
          "IconList": ["icon_sun", "icon_moon"]}],
         [node("Icon", (0, 0), (52, 52), [img(WHITE, "icon_sun", cid="modeIcon")])])
-    # Placeholder until the elder gate's button is in the build: it stands where the gate is
-    # pressed, and says nothing yet.
-    gate = node("ButtonElderDragon", (320, -290), (220, 90), [img((0.45, 0.2, 0.6, 1), raycast=False)],
-                [label("Label", (0, 0), (220, 90), "Elder gate", 28)], oid="buttonElderDragon")
+    gate = press_button("ButtonElderDragon", (320, -290), (220, 90), "Elder gate",
+                        {"type": "UI_ButtonElderDragon", "Gate": "elderGate"}, colour=(0.45, 0.2, 0.6, 1))
     children = [gold_panel(), mode, *buttons, start, lessons, gate]
     if with_classroom:
         children.append(button("ButtonOpenClassroom", (560, -290), (140, 90), "Classroom",
@@ -505,7 +503,7 @@ def skin_card(skin):
          [icon("Coin", (-50, 0), (30, 30), "icon_coin"), label("TxtGold", (15, 0), (110, 40), "0", 24, cid=f"{key}Gold")]),
         ("ButtonEquip", "EQUIP", "OnClickEquip", BLUE, []),
     ])
-    view = card_view(key, 1.0, 3.6, (150, 160), figure)
+    view = card_view(key, 0.95, 3.9, (150, 160), figure)
     return node(f"SkinSlot.{skin}", (0, 0), (180, 250), [img(CARD, "card_white", raycast=True), {
         "type": "SkinSlot", "TxtGold": f"{key}Gold", "TxtWatchAds": f"{key}Ads", "ButtonWatchAds": f"{key}ButtonWatchAds",
         "ButtonBuy": f"{key}ButtonBuy", "ButtonEquip": f"{key}ButtonEquip", "EquipIcon": f"{key}Equipped",
@@ -540,7 +538,7 @@ def monster_skin_card(name):
         "type": "SkinMonsterSlot", "TxtGold": f"{key}Gold", "TxtWatchAds": f"{key}Ads",
         "ButtonWatchAds": f"{key}ButtonWatchAds", "ButtonBuy": f"{key}ButtonBuy", "ButtonEquip": f"{key}ButtonEquip",
         "ButtonRemove": f"{key}ButtonRemove", "EquipIcon": f"{key}Equipped", "LockIcon": f"{key}Lock"}], [
-        *card_view(key, 1.0, 3.6, (170, 170), figure, clear=(0.75, 0.7, 0.9, 1)),
+        *card_view(key, 0.95, 3.9, (170, 170), figure, clear=(0.75, 0.7, 0.9, 1)),
         label("Name", (0, 110), (180, 30), name, 22, colour=DARK),
         icon("LockIcon", (70, 95), (36, 36), "icon_lock", oid=f"{key}Lock", active=False),
         node("EquipIcon", (0, -100), (150, 50), [img(GREEN)], [], oid=f"{key}Equipped", active=False),
@@ -601,52 +599,47 @@ def lesson_chooser():
                            {"type": "ChooseLessonSlot", "LessonId": lesson_id}],
             "children": [g.label(f"{lesson_id + 1}. {title}", 30)],
         })
-    return {
-        "name": "PopupChooseLesson",
-        "id": "chooseLesson",
-        "components": [stretch(), {"type": "PopupChooseLesson", "PopupBase": "chooseLessonAnimator"},
-                       dict(g.popup_base("chooseLessonPanel", "chooseLessonOverlay", "Scale", 0.3), id="chooseLessonAnimator")],
-        "children": [
-            g.overlay("chooseLessonOverlay"),
-            {"name": "Panel", "id": "chooseLessonPanel", "active": False,
-             "components": [rect((0, 0), (640, 600)), {"type": "engine.Image", "color": [0.12, 0.14, 0.2, 0.95]}],
-             "children": [
-                 {"name": "Title", "components": [rect((0, 250), (600, 60)), {
-                     "type": "engine.Text", "text": "Choose a lesson", "fontSize": 40, "alignment": "MiddleCenter",
-                     "raycastTarget": False}]},
-                 *slots,
-                 g.button("Close", (280, 260), (64, 64), "X", [bind("chooseLesson", "Hide")], colour=RED),
-             ]},
-        ],
-    }
+    return popup_shell("PopupChooseLesson", "chooseLesson", {"type": "PopupChooseLesson"}, 0.3, (640, 600),
+                       [0.12, 0.14, 0.2, 0.95], [
+                           {"name": "Title", "components": [rect((0, 250), (600, 60)), {
+                               "type": "engine.Text", "text": "Choose a lesson", "fontSize": 40,
+                               "alignment": "MiddleCenter", "raycastTarget": False}]},
+                           *slots,
+                           g.button("Close", (280, 260), (64, 64), "X", [bind("chooseLesson", "Hide")], colour=RED),
+                       ])
 
 
 def message_box():
+    return popup_shell("PopupConfirm", "confirm", {
+        "type": "PopupConfirm", "TxtMessage": "confirmMessage", "TxtTitle": "confirmTitle", "TxtNo": "confirmTxtNo",
+        "TxtYes": "confirmTxtYes", "ButtonYes": "confirmYes", "ButtonNo": "confirmNo"}, 0.25, (560, 340),
+        [0.95, 0.93, 0.86, 1], [
+            {"name": "Title", "components": [rect((0, 120), (520, 60)), {
+                "type": "engine.Text", "id": "confirmTitle", "text": "", "fontSize": 38,
+                "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
+            {"name": "Message", "components": [rect((0, 20), (520, 120)), {
+                "type": "engine.Text", "id": "confirmMessage", "text": "", "fontSize": 28,
+                "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
+            g.button("Yes", (-120, -110), (200, 72), "Yes", [bind("confirm", "OnClickYes")], object_id="confirmYes",
+                     text_id="confirmTxtYes", colour=GREEN),
+            g.button("No", (120, -110), (200, 72), "No", [bind("confirm", "OnClickNo")], object_id="confirmNo",
+                     text_id="confirmTxtNo", colour=RED),
+            g.button("Close", (250, 140), (56, 56), "X", [bind("confirm", "OnClickExit")], colour=(0.5, 0.5, 0.5, 1)),
+        ])
+
+
+def popup_shell(name, key, component, time, size, colour, children):
+    """A popup that grows in: its component and animator, the overlay, and a plain panel."""
     return {
-        "name": "PopupConfirm",
-        "id": "confirm",
-        "components": [stretch(), {
-            "type": "PopupConfirm", "PopupBase": "confirmAnimator", "TxtMessage": "confirmMessage",
-            "TxtTitle": "confirmTitle", "TxtNo": "confirmTxtNo", "TxtYes": "confirmTxtYes",
-            "ButtonYes": "confirmYes", "ButtonNo": "confirmNo"},
-            dict(g.popup_base("confirmPanel", "confirmOverlay", "Scale", 0.25), id="confirmAnimator")],
+        "name": name,
+        "id": key,
+        "components": [stretch(), dict(component, PopupBase=f"{key}Animator"),
+                       dict(g.popup_base(f"{key}Panel", f"{key}Overlay", "Scale", time), id=f"{key}Animator")],
         "children": [
-            g.overlay("confirmOverlay"),
-            {"name": "Panel", "id": "confirmPanel", "active": False,
-             "components": [rect((0, 0), (560, 340)), {"type": "engine.Image", "color": [0.95, 0.93, 0.86, 1]}],
-             "children": [
-                 {"name": "Title", "components": [rect((0, 120), (520, 60)), {
-                     "type": "engine.Text", "id": "confirmTitle", "text": "", "fontSize": 38,
-                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
-                 {"name": "Message", "components": [rect((0, 20), (520, 120)), {
-                     "type": "engine.Text", "id": "confirmMessage", "text": "", "fontSize": 28,
-                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
-                 g.button("Yes", (-120, -110), (200, 72), "Yes", [bind("confirm", "OnClickYes")], object_id="confirmYes",
-                          text_id="confirmTxtYes", colour=GREEN),
-                 g.button("No", (120, -110), (200, 72), "No", [bind("confirm", "OnClickNo")], object_id="confirmNo",
-                          text_id="confirmTxtNo", colour=RED),
-                 g.button("Close", (250, 140), (56, 56), "X", [bind("confirm", "OnClickExit")], colour=(0.5, 0.5, 0.5, 1)),
-             ]},
+            g.overlay(f"{key}Overlay"),
+            {"name": "Panel", "id": f"{key}Panel", "active": False,
+             "components": [rect((0, 0), size), {"type": "engine.Image", "color": colour}],
+             "children": children},
         ],
     }
 
@@ -690,7 +683,11 @@ def menu_scene():
         menu_pet(),
     ]}
     popups = [daily_popup(), challenges_popup(), skin_popup(), monster_skin_popup(), pets_popup()]
-    canvas_children = [menu_widgets(with_classroom), *popups, lesson_chooser()]
+    # The hints sit over the menu's buttons and under every popup, and go with the buttons
+    # while the classroom is open.
+    menu = menu_widgets(with_classroom)
+    menu["children"].append(hints())
+    canvas_children = [menu, *popups, lesson_chooser()]
     if with_classroom:
         # Under the message box, which shows the hero map's and the level map's locked notices.
         canvas_children += [
@@ -700,7 +697,7 @@ def menu_scene():
             {"template": "ui/menu/PopupLeaderboard", "name": "PopupLeaderboard"},
         ]
     canvas_children += [message_box(), {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"}]
-    canvas_children += [collect_effect(), hints(), g.fade_image("adsFade")]
+    canvas_children += [collect_effect(), g.fade_image("adsFade")]
     objects = [
         main_camera,
         {"name": "Sky", "components": [{"type": "engine.Sky", "material": "sky_sunrise", "colour": [0.98, 0.72, 0.5, 1]}]},
