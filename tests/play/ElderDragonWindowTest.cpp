@@ -1,5 +1,6 @@
 // Runs with a display: through with-display.sh, a virtual X server with Mesa's software OpenGL.
 
+#include "AvatarPlay.h"
 #include "WindowPlay.h"
 
 #include "engine/platform/Random.h"
@@ -15,7 +16,7 @@ bool Lava(glm::ivec3 c) { return c.r > 200 && c.g > 70 && c.g < 160 && c.b < 60;
 bool Dark(glm::ivec3 c) { return c.r < 60 && c.g < 50 && c.b < 70; }  // the dragon's hide
 
 // The elder-dragon level in a window, as the elder gate opens it.
-class DragonWindow : public play::WindowPlay {
+class DragonWindow : public play::WindowPlay<play::AvatarPlay> {
 protected:
     void SetUp() override {
         WindowPlay::SetUp();
