@@ -6,7 +6,8 @@
 Reads the names content/ uses: sprites (any field whose name holds "sprite", and the lists in
 SPRITE_LIST_FIELDS) in every scene and template, textures in materials.json, and clips in
 audio/manifest.json. It writes content/sprites/<name>.png, content/textures/<name>.png and
-content/audio/<clip>.wav, sets each clip's file and length in the manifest, and removes
+content/audio/<clip>.wav, sets each clip's file and length in the manifest, writes the
+figures' materials into materials.json (tools/look/materials.py), and removes
 pictures and sounds that nothing names any more. The same content always gives the same bytes.
 
 --check writes nothing: it fails (exit 1) when a file differs from what would be made, is
@@ -22,6 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import audio  # noqa: E402
+import materials  # noqa: E402
 import sprites  # noqa: E402
 import textures  # noqa: E402
 
@@ -61,9 +63,14 @@ def sprite_names(content):
     return sorted(names)
 
 
-def texture_names(content):
+def material_library(content):
+    """materials.json with the figures' entries as the generator makes them."""
     with open(os.path.join(content, "materials.json"), encoding="utf-8") as fh:
-        return sorted({m["texture"] for m in json.load(fh)["materials"] if m.get("texture")})
+        return materials.library(json.load(fh)["materials"])
+
+
+def texture_names(library):
+    return sorted({m["texture"] for m in library if m.get("texture")})
 
 
 def manifest_text(clips):
@@ -77,8 +84,10 @@ def manifest_text(clips):
 def build(content):
     """Every output file: relative path -> bytes. Raises SystemExit on names without recipes."""
     out, unknown = {}, []
+    library = material_library(content)
+    out["materials.json"] = materials.text(library).encode("utf-8")
     pictures = [("sprite", "sprites", sprite_names(content), sprites.make, "sprites.py: RECIPES or RULES"),
-                ("texture", "textures", texture_names(content), textures.make, "textures.py: RECIPES or PATTERNS")]
+                ("texture", "textures", texture_names(library), textures.make, "textures.py: RECIPES or PATTERNS")]
     for kind, folder, names, make, table in pictures:
         for name in names:
             picture = make(name)
