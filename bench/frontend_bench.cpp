@@ -11,16 +11,10 @@
 // has the most renderers of all lessons and pupils, the pupil walking in third person, with its
 // heads-up display and controls.
 
-#include "GameSetup.h"
-#include "game/GameTypes.h"
+#include "LevelGame.h"
 
 #include "engine/content/ContentRoot.h"
-#include "engine/content/Settings.h"
 #include "engine/input/InputService.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/sdk/SimulatedSdks.h"
-#include "game/data/GameModels.h"
-#include "game/data/ZubSave.h"
 #include "game/gameplay/avatar/SteveController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -145,37 +139,8 @@ void BM_WindowFrame(benchmark::State& state) {
 // By samples per pixel: the default (none on a software renderer) and 4, asked for.
 BENCHMARK(BM_WindowFrame)->Arg(-1)->Arg(4)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-constexpr engine::Ticks kStep = engine::kTicksPerSecond / 60;
-
-// The game as the window runs it, on a memory store.
-struct Game {
-    Game() {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        engine::Settings::Reload();
-        RegisterGameTypes();
-        engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
-        ZubSave::Init();
-        world.SetSceneLoader(app::LoadGameScene);
-        sdks.InstallInto(world);
-    }
-    bool Enter(int lesson, int monster) {
-        GameModels::CurrentLessonId = lesson;
-        GameModels::CurrentMonsterIndex = monster;
-        if (!world.LoadSceneNow("GameScene")) return false;
-        Step(kStep);
-        return true;
-    }
-    void Step(engine::Ticks step) {
-        sdks.Advance(step);
-        world.Step(step);
-    }
-    engine::World world;
-    engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(false)};
-};
-
 void BM_LessonWindowFrame(benchmark::State& state) {
-    Game game;
+    bench::LevelGame game;
     // The busiest lesson: most renderers once the level stands.
     int best = -1, lesson = 0, monster = 0;
     for (int l = 0; l < 5; ++l) {
@@ -196,13 +161,13 @@ void BM_LessonWindowFrame(benchmark::State& state) {
         return;
     }
     auto step = [&](engine::Ticks s) { game.Step(s); };
-    for (int i = 0; i < 30; ++i) frontend->Frame(game.world, kStep, step);
+    for (int i = 0; i < 30; ++i) frontend->Frame(game.world, bench::kStep, step);
     engine::InputService::Of(game.world).device().SetLeftStick({0.3f, 0.9f});
     engine::InputService::Of(game.world).device().SetRightStick({0.05f, 0.0f});
     FrameTimes frames;
     int count = 0;
     for (auto _ : state) {
-        frames.ms.push_back(TimedFrame(*frontend, [&] { frontend->Frame(game.world, kStep, step); }));
+        frames.ms.push_back(TimedFrame(*frontend, [&] { frontend->Frame(game.world, bench::kStep, step); }));
         // Back to the start now and then, so the pupil stays on the lesson's route.
         if (++count % 240 == 0) SteveController::Instance()->Reborn();
     }

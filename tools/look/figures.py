@@ -85,46 +85,41 @@ def draw_face(c, x, y, look, w=16, h=10):
 
 
 def figure_sheet(name, look):
-    c = Canvas(CELL_W * 3, CELL_H * 2)
-    rng_seed = seed_of(name)
+    """A one-box figure: the whole figure on the box's front, back and sides."""
     skin, hair, shirt, legs, shoes = look["skin"], look["hair"], look["shirt"], look["legs"], look["shoes"]
-    for col in range(3):
-        for row in range(2):
-            x, y = col * CELL_W, row * CELL_H
-            is_top, is_bottom = (col, row) == (2, 0), (col, row) == (2, 1)
-            if is_top:
-                c.rect(x, y, CELL_W, CELL_H, hair)
-                continue
-            if is_bottom:
-                c.rect(x, y, CELL_W, CELL_H, shoes)
-                continue
-            front, back = (col, row) == (0, 0), (col, row) == (1, 0)
-            # Head.
+
+    def draw(c, x, y, face):
+        if face in ("top", "bottom"):
+            c.rect(x, y, CELL_W, CELL_H, hair if face == "top" else shoes)
+            return
+        front, back = face == "front", face == "back"
+        # Head.
+        if front:
+            draw_face(c, x, y, look)
+        else:
+            c.rect(x, y, CELL_W, 10, hair if back else skin)
+            if not back:
+                c.rect(x, y, CELL_W, 3, hair)
+                c.rect(x + (4 if face == "right" else 10), y + 4, 2, 2, shade(skin, 0.8))  # an ear
+        # Body with arms down its sides (front and back), or one arm (sides).
+        c.rect(x, y + 10, CELL_W, 12, shirt)
+        if front or back:
+            c.rect(x, y + 10, 3, 12, shade(shirt, 0.82))
+            c.rect(x + CELL_W - 3, y + 10, 3, 12, shade(shirt, 0.82))
+            c.rect(x, y + 19, 3, 3, skin)
+            c.rect(x + CELL_W - 3, y + 19, 3, 3, skin)
             if front:
-                draw_face(c, x, y, look)
-            else:
-                c.rect(x, y, CELL_W, 10, hair if back else skin)
-                if not back:
-                    c.rect(x, y, CELL_W, 3, hair)
-                    c.rect(x + (4 if col == 0 else 10), y + 4, 2, 2, shade(skin, 0.8))  # an ear
-            # Body with arms down its sides (front and back), or one arm (sides).
-            c.rect(x, y + 10, CELL_W, 12, shirt)
-            if front or back:
-                c.rect(x, y + 10, 3, 12, shade(shirt, 0.82))
-                c.rect(x + CELL_W - 3, y + 10, 3, 12, shade(shirt, 0.82))
-                c.rect(x, y + 19, 3, 3, skin)
-                c.rect(x + CELL_W - 3, y + 19, 3, 3, skin)
-                if front:
-                    c.rect(x + 6, y + 10, 4, 2, shade(skin, 0.95))  # collar
-            else:
-                c.rect(x + 5, y + 10, 6, 12, shade(shirt, 0.82))
-                c.rect(x + 5, y + 19, 6, 3, skin)
-            # Legs and shoes.
-            c.rect(x, y + 22, CELL_W, 10, legs)
-            if front or back:
-                c.rect(x + 7, y + 22, 2, 10, shade(legs, 0.7))
-            c.rect(x, y + 30, CELL_W, 2, shoes)
-    c.noise(rng_seed, 0.06)
+                c.rect(x + 6, y + 10, 4, 2, shade(skin, 0.95))  # collar
+        else:
+            c.rect(x + 5, y + 10, 6, 12, shade(shirt, 0.82))
+            c.rect(x + 5, y + 19, 6, 3, skin)
+        # Legs and shoes.
+        c.rect(x, y + 22, CELL_W, 10, legs)
+        if front or back:
+            c.rect(x + 7, y + 22, 2, 10, shade(legs, 0.7))
+        c.rect(x, y + 30, CELL_W, 2, shoes)
+    c = sheet((CELL_W, CELL_H), draw)
+    c.noise(seed_of(name), 0.06)
     return c
 
 

@@ -73,10 +73,11 @@ def texture_names(library):
     return sorted({m["texture"] for m in library if m.get("texture")})
 
 
-def manifest_text(clips):
-    lines = ['{', '  "clips": [']
-    for i, c in enumerate(clips):
-        lines.append("    " + json.dumps(c, ensure_ascii=False) + ("," if i + 1 < len(clips) else ""))
+def listing(key, entries):
+    """A file of one list under `key`, an entry a line, as the manifest and materials.json are."""
+    lines = ['{', '  "%s": [' % key]
+    for i, e in enumerate(entries):
+        lines.append("    " + json.dumps(e, ensure_ascii=False) + ("," if i + 1 < len(entries) else ""))
     lines += ["  ]", "}", ""]
     return "\n".join(lines)
 
@@ -85,7 +86,7 @@ def build(content):
     """Every output file: relative path -> bytes. Raises SystemExit on names without recipes."""
     out, unknown = {}, []
     library = material_library(content)
-    out["materials.json"] = materials.text(library).encode("utf-8")
+    out["materials.json"] = listing("materials", library).encode("utf-8")
     pictures = [("sprite", "sprites", sprite_names(content), sprites.make, "sprites.py: RECIPES or RULES"),
                 ("texture", "textures", texture_names(library), textures.make, "textures.py: RECIPES or PATTERNS")]
     for kind, folder, names, make, table in pictures:
@@ -108,7 +109,7 @@ def build(content):
         file = clip["name"] + ".wav"
         out["audio/" + file] = audio.wav(samples)
         clips.append({"name": clip["name"], "length": round(len(samples) / audio.RATE, 4), "file": file})
-    out["audio/manifest.json"] = manifest_text(clips).encode("utf-8")
+    out["audio/manifest.json"] = listing("clips", clips).encode("utf-8")
     if unknown:
         sys.exit("no recipe for:\n  " + "\n  ".join(unknown))
     return out

@@ -6,8 +6,6 @@ A pupil's body is "pupil_<kind>" (the material the skin switches replace); its o
 "pupil_<kind>_head", "_arm" and "_leg".
 """
 
-import json
-
 import figures
 
 
@@ -36,10 +34,3 @@ def library(authored):
     names = {m["name"] for m in generated}
     return [m for m in authored if m.get("name") not in names] + generated
 
-
-def text(materials):
-    lines = ['{', '  "materials": [']
-    for i, m in enumerate(materials):
-        lines.append("    " + json.dumps(m, ensure_ascii=False) + ("," if i + 1 < len(materials) else ""))
-    lines += ["  ]", "}", ""]
-    return "\n".join(lines)
