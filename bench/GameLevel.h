@@ -4,21 +4,20 @@
 
 #include "HeadlessGame.h"
 
-#include "game/data/GameModels.h"
-
 namespace bench {
 
 struct GameLevel : HeadlessGame {
-    GameLevel(int lesson, int monster) {
-        GameModels::CurrentLessonId = lesson;
-        GameModels::CurrentMonsterIndex = monster;
-    }
+    GameLevel(int lesson, int monster) : lesson_(lesson), monster_(monster) {}
     // Loads the level and runs its first frame; a load that fails ends the benchmark.
     bool Start(benchmark::State& state) {
-        if (!Load("GameScene", state)) return false;
-        Frame();
-        return true;
+        if (Enter(lesson_, monster_)) return true;
+        state.SkipWithError(world.lastSceneError().c_str());
+        return false;
     }
+
+private:
+    int lesson_;
+    int monster_;
 };
 
 } // namespace bench
