@@ -117,22 +117,25 @@ def pivot(name, position, children):
     return {"name": name, "position": position, "children": children}
 
 
-def figure(name, material, body_id=None):
+def figure(name, material, body_id=None, body=None):
     """A blocky figure 1.8 m tall with its feet at the origin, facing +Z. Limbs and head hang
-    from pivots at the hips, shoulders and neck, so the animator swings them like joints."""
+    from pivots at the hips, shoulders and neck, so the animator swings them like joints.
+    `material` is the body's; each other part wears its own ("<material>_head", "_arm", "_leg").
+    `body`, when given, dresses the body in another material (a skin) over those parts."""
+    body = body or material
     if name == "Slime":
-        parts = [mesh("Body", [0, 0.5, 0], [1, 1, 1], material, renderer_id=body_id),
+        parts = [mesh("Body", [0, 0.5, 0], [1, 1, 1], body, renderer_id=body_id),
                  mesh("EyeLeft", [-0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes"),
                  mesh("EyeRight", [0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes")]
     else:
         parts = [
-            pivot("LegLeft", [-0.15, 0.7, 0], [mesh("Mesh", [0, -0.35, 0], [0.25, 0.7, 0.25], material)]),
-            pivot("LegRight", [0.15, 0.7, 0], [mesh("Mesh", [0, -0.35, 0], [0.25, 0.7, 0.25], material)]),
-            mesh("Body", [0, 1.0, 0], [0.6, 0.6, 0.3], material, renderer_id=body_id),
-            pivot("ArmLeft", [-0.42, 1.28, 0], [mesh("Mesh", [0, -0.28, 0], [0.2, 0.6, 0.2], material)]),
-            pivot("ArmRight", [0.42, 1.28, 0], [mesh("Mesh", [0, -0.28, 0], [0.2, 0.6, 0.2], material)]),
+            pivot("LegLeft", [-0.15, 0.7, 0], [mesh("Mesh", [0, -0.35, 0], [0.25, 0.7, 0.25], material + "_leg")]),
+            pivot("LegRight", [0.15, 0.7, 0], [mesh("Mesh", [0, -0.35, 0], [0.25, 0.7, 0.25], material + "_leg")]),
+            mesh("Body", [0, 1.0, 0], [0.6, 0.6, 0.3], body, renderer_id=body_id),
+            pivot("ArmLeft", [-0.42, 1.28, 0], [mesh("Mesh", [0, -0.28, 0], [0.2, 0.6, 0.2], material + "_arm")]),
+            pivot("ArmRight", [0.42, 1.28, 0], [mesh("Mesh", [0, -0.28, 0], [0.2, 0.6, 0.2], material + "_arm")]),
             pivot("Head", [0, 1.3, 0], [
-                mesh("Mesh", [0, 0.25, 0], [0.5, 0.5, 0.5], material),
+                mesh("Mesh", [0, 0.25, 0], [0.5, 0.5, 0.5], material + "_head"),
                 mesh("EyeLeft", [-0.12, 0.3, 0.26], [0.1, 0.08, 0.02], "pupil_eyes"),
                 mesh("EyeRight", [0.12, 0.3, 0.26], [0.1, 0.08, 0.02], "pupil_eyes"),
             ]),

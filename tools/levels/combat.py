@@ -127,10 +127,10 @@ FIGHT_LEVELS = [
 ]
 
 # The enemies. Health and reward per kind; the level gives the speed (the spawner or an
-# override of the chaser's agent).
-ZOMBIE = {"name": "Zombie", "material": "monster_zombie", "health": 2, "reward": 5, "attack": 1.2, "speed": 2.5}
+# override of the chaser's agent). They wear the jointed texture sets of the pupils of their kind.
+ZOMBIE = {"name": "Zombie", "material": "pupil_zombie", "health": 2, "reward": 5, "attack": 1.2, "speed": 2.5}
 # Chasers are meant to be led into the safe zone: the gun, should it see one, needs a while.
-CHASER = {"name": "Chaser", "material": "monster_skeleton", "health": 12, "reward": 10, "attack": 1.5, "speed": 2.0}
+CHASER = {"name": "Chaser", "material": "pupil_skeleton", "health": 12, "reward": 10, "attack": 1.5, "speed": 2.0}
 
 
 # ---------------------------------------------------------------- checks
