@@ -212,6 +212,7 @@ TEST_P(ClassroomGolden, APopupOnANewDeviceMatchesItsDump) {
 INSTANTIATE_TEST_SUITE_P(Popups, ClassroomGolden,
                          ::testing::Values(GoldenCase{"PopupClassroom", {"ButtonOpenClassroom", "Pupil.Creeper"}},
                                            GoldenCase{"PopupSteveMap", {"ButtonOpenClassroom", "HeroPanel/HeroMap"}},
+                                           GoldenCase{"PopupWiki", {"ButtonOpenClassroom", "HeroPanel/Wiki"}},
                                            GoldenCase{"PopupMap", {"ButtonMap"}},
                                            GoldenCase{"PopupLeaderboard", {"ButtonLeaderboard"}}),
                          [](const auto& info) { return std::string(info.param.popup); });
