@@ -7,6 +7,8 @@
 
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiService.h"
 #include "tests/engine/frontend/WindowPixels.h"
 
 namespace {
@@ -102,6 +104,16 @@ TEST_F(MenuWindow, TheClassroomCameraShowsThePressedPupilBesideItsSidePanel) {
     const RgbaImage without = Shot("classroom-without-pupil");
     EXPECT_GT(Changed(room, without, around), 1500) << "the Creeper stands in the camera's view";
     EXPECT_EQ(Changed(room, without, panel), 0) << "the side panel is drawn over the room, unchanged";
+
+    // Each lesson title keeps to one line of its row in the window's font.
+    const engine::TextMeasurer& measure = world->Service<engine::UiService>().textMeasurer();
+    ASSERT_TRUE(measure);
+    for (int row = 1; row <= 5; ++row) {
+        const std::string path = "LessonRow." + std::to_string(row) + "/Title";
+        const engine::Text* title = Find(path)->GetComponent<engine::Text>();
+        const float width = Find(path)->GetComponent<engine::RectTransform>()->WorldRect().width;
+        EXPECT_EQ(measure(title->text, title->fontSize, width).y, measure("A", title->fontSize, 0).y) << title->text;
+    }
 }
 
 } // namespace
