@@ -6,23 +6,18 @@
 // character, the animator posing the figure's limbs, the pad's lighting, the footstep events
 // and the follow camera in third person; the hand bob and footstep rhythm in first person.
 
-#include "HeadlessGame.h"
+#include "GameLevel.h"
 
 #include "engine/content/SceneFile.h"
 #include "engine/input/InputService.h"
-#include "game/data/GameModels.h"
 #include "game/gameplay/avatar/SteveController.h"
 
 namespace {
 
-struct Game : HeadlessGame {
-    Game() {
-        GameModels::CurrentLessonId = 2;
-        GameModels::CurrentMonsterIndex = 5;
-    }
-    void StartLevel(benchmark::State& state) {
-        if (Load("GameScene", state)) Frame();
-    }
+// Lesson 2 of the Zombie: the glass bridge.
+struct Game : bench::GameLevel {
+    Game() : GameLevel(2, 5) {}
+    void StartLevel(benchmark::State& state) { Start(state); }
 };
 
 void BM_GameSceneToFirstFrame(benchmark::State& state) {

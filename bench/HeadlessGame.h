@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/sdk/SimulatedSdks.h"
+#include "game/data/GameModels.h"
 #include "game/data/ZubSave.h"
 
 #include <benchmark/benchmark.h>
@@ -38,10 +39,19 @@ struct HeadlessGame {
         state.SkipWithError(world.lastSceneError().c_str());
         return false;
     }
-    void Frame() {
-        sdks.Advance(kStep);
-        world.Step(kStep);
+    // "GameScene" with that lesson and pupil, up to the end of its first frame.
+    bool Enter(int lesson, int monster) {
+        GameModels::CurrentLessonId = lesson;
+        GameModels::CurrentMonsterIndex = monster;
+        if (!world.LoadSceneNow("GameScene")) return false;
+        Frame();
+        return true;
     }
+    void Step(engine::Ticks step) {
+        sdks.Advance(step);
+        world.Step(step);
+    }
+    void Frame() { Step(kStep); }
 
     engine::World world;
     engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(true)};

@@ -10,9 +10,13 @@ import json
 import pathlib
 import sys
 
-from menu import classroom
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from levels import watch  # noqa: E402
+from menu import classroom  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+# Run as a script, this module is also the "gen_content" its helper modules import.
+sys.modules.setdefault("gen_content", sys.modules[__name__])
 
 # Monster index = MonsterType value; 8 is the hero of Herobrine mode.
 PUPILS = [
@@ -29,11 +33,11 @@ PUPILS = [
 
 # id, title, floor material, sky colour, course length (metres from the start point to the finish)
 LESSONS = [
-    (0, "Prison escape", "stone", [0.55, 0.6, 0.68, 1], 30),
-    (1, "Parkour", "wood", [0.5, 0.75, 0.95, 1], 36),
-    (2, "Squid Game", "ground", [0.95, 0.78, 0.62, 1], 40),
-    (3, "Siren Head", "ground", [0.22, 0.25, 0.33, 1], 34),
-    (4, "Zombie Apocalypse", "stone", [0.45, 0.35, 0.3, 1], 28),
+    (0, "Prison escape"),
+    (1, "Parkour"),
+    (2, "Squid Game"),
+    (3, "Siren Head"),
+    (4, "Zombie Apocalypse"),
 ]
 MONSTER_COUNT = 8
 
@@ -63,38 +67,6 @@ def box(name, position, scale, material, collider=False):
 
 
 # ---------------------------------------------------------------- lessons
-
-def lesson_base(lesson_id, title, floor, sky, length):
-    """The course every monster's version of a lesson shares: a floor along +Z from the start
-    point, low walls on both sides, and a finish gate at the far end."""
-    half = length / 2
-    children = [
-        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": sky}]},
-        box("Floor", [0, -0.5, half - 4], [10, 1, length + 8], floor, collider=True),
-        box("WallLeft", [-5.25, 0.5, half - 4], [0.5, 1, length + 8], "stone", collider=True),
-        box("WallRight", [5.25, 0.5, half - 4], [0.5, 1, length + 8], "stone", collider=True),
-        {"name": "StartPoint", "position": [0, 0, 0]},
-        {
-            "name": "Finish",
-            "tag": "Finish",
-            "position": [0, 0, length],
-            "children": [
-                box("PostLeft", [-2, 1.5, 0], [0.4, 3, 0.4], "wood"),
-                box("PostRight", [2, 1.5, 0], [0.4, 3, 0.4], "wood"),
-                box("Banner", [0, 3.1, 0], [4.4, 0.4, 0.2], "gold"),
-            ],
-        },
-        {"name": "Title", "position": [0, 4, length],
-         "components": [{"type": "engine.WorldText", "text": title, "size": 0.6}]},
-    ]
-    root = {"name": f"Lesson_{lesson_id}", "children": children}
-    write(f"resources/lessons/base/Lesson_{lesson_id}.json", {"root": root})
-
-
-def lesson_instance(lesson_id, monster):
-    root = {"template": f"lessons/base/Lesson_{lesson_id}", "name": f"Lesson_{lesson_id}_{monster}"}
-    write(f"resources/lessons/Lesson_{lesson_id}_{monster}.json", {"root": root})
-
 
 # ---------------------------------------------------------------- interface helpers
 
@@ -316,7 +288,6 @@ def popup_base(panel, overlay_id, tween_type, time, stats=None, fade_value=0.6):
 
 def menu_scene():
     """The menu's scene comes from tools/menu/menu.py, which shares these helpers."""
-    sys.modules.setdefault("gen_content", sys.modules[__name__])
     from menu import menu
     menu.menu_scene()
 
@@ -352,14 +323,15 @@ STALE = []
 
 
 def main():
-    for lesson_id, title, floor, sky, length in LESSONS:
-        lesson_base(lesson_id, title, floor, sky, length)
-        for monster in range(MONSTER_COUNT):
-            lesson_instance(lesson_id, monster)
+    # Every lesson's levels come from its own generator under tools/levels/.
+    from levels import combat, road  # noqa: E402
+    road.main()
+    watch.generate(write)
+    combat.generate(sys.modules[__name__])
     native_card()
     splash_scene()
     loading_scene()
-    classroom.generate(sys.modules[__name__], [title for _, title, _, _, _ in LESSONS])
+    classroom.generate(sys.modules[__name__], [title for _, title in LESSONS])
     menu_scene()
     game_scene()
     from levels import dragon  # noqa: E402  (writes through this module, so --check covers it)

@@ -2,6 +2,7 @@
 // waters, the cage and the egg, the dragon's fireballs and its slow-motion death.
 
 #include "RoadPlay.h"
+#include "RoutePlayer.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Random.h"
@@ -11,10 +12,13 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/enemies/ElderDragon.h"
 #include "game/ui/UI_ButtonElderDragon.h"
+#include "game/ui/hud/UI_Gold.h"
 #include "game/ui/hud/UI_Heart.h"
 #include "game/ui/hud/UI_Tutorial_ElderDragon.h"
 #include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupConfirm.h"
+#include "game/ui/popups/PopupDied.h"
+#include "game/ui/popups/PopupReborn.h"
 #include "game/ui/popups/PopupElderDragon.h"
 
 #include <optional>
@@ -124,6 +128,31 @@ TEST_F(ElderDragonLevel, AWaterOnlyCountsWhileItsFireBurns) {
     Touch("Water3");
     EXPECT_EQ(Counter(), "DESTROY <color=green>2/3</color>");
     EXPECT_TRUE(Shown("Cage")) << "two fires counted of three";
+}
+
+TEST_F(ElderDragonLevel, AFireBarsItsBridgeUntilItsWaterPutsItOutAndTheLavaCostsAHeart) {
+    const play::Route toLedges{"ToLedges", {{{4.5f, 0.0f, 8.0f}}, {{4.5f, 0.0f, 16.5f}}}};
+    play::RoutePlayer player(*world, [this] { Frame(); });
+    play::RoutePlayer::Outcome out = player.Walk(toLedges, 10.0);
+    EXPECT_TRUE(out.died) << "walked into the fire: " << out.ToString();
+    EXPECT_EQ(Hearts(), 9);
+    Steve().Reborn();
+    Frames(2);
+    EXPECT_LT(glm::distance(BodyAt(), At("StevePosition")), 0.05f) << "back on the start point";
+
+    Touch("Water1");
+    Away();
+    out = player.Walk(toLedges, 10.0);
+    EXPECT_TRUE(out.arrived) << out.ToString();
+    EXPECT_EQ(Steve().CurrentCheckPoint(), &Find("CheckPointLedges/Point")->transform());
+
+    const play::Route intoTheLava{"IntoTheLava", {{{10.0f, 0.0f, 17.5f}}}};
+    out = player.Walk(intoTheLava, 10.0);
+    EXPECT_TRUE(out.died) << out.ToString();
+    EXPECT_EQ(Hearts(), 8);
+    Steve().Reborn();
+    Frames(2);
+    EXPECT_LT(glm::distance(BodyAt(), At("CheckPointLedges/Point")), 0.05f) << "revived at the ledges' checkpoint";
 }
 
 TEST_F(ElderDragonLevel, TheEggBringsTheDragonDownInSlowMotionAndSavesTheWin) {
@@ -244,6 +273,46 @@ TEST_F(ElderDragonLevel, LeavingTheLevelWhileTheDragonDiesPutsTimeBackToNormal) 
     Frame();
     EXPECT_EQ(world->activeSceneName(), "MenuScene");
     EXPECT_FLOAT_EQ(world->time().timeScale, 1.0);
+}
+
+// ---------------------------------------------------------------- scripted players
+
+TEST_F(ElderDragonLevel, AScriptedPlayerPutsOutEveryFireTakesTheEggAndWins) {
+    const play::Route route = play::LoadRoute("Level_ElderDragon");
+    for (std::uint64_t seed : {1u, 2u, 5u}) {  // whatever the dragon's timing
+        SCOPED_TRACE(seed);
+        Relaunch();
+        Enter(seed);
+        play::RoutePlayer player(*world, [this] { Frame(); });
+        const play::RoutePlayer::Outcome out = player.Walk(route, 90.0);
+        ASSERT_TRUE(out.arrived) << out.ToString() << " at " << ::testing::PrintToString(player.Position());
+        EXPECT_EQ(Counter(), "DESTROY <color=green>3/3</color>");
+        EXPECT_GT(At("Egg").y, 4000.0f) << "taken";
+        for (int i = 0; i < 10 * 60 && !Popup().PopupBase->IsShow(); ++i) Frame();
+        EXPECT_TRUE(Popup().PopupBase->IsShow());
+        EXPECT_TRUE(GameModels::GetData().IsPassElderDragon);
+        EXPECT_EQ(Hearts(), 10) << "no fireball, fire or lava on the way";
+        EXPECT_EQ(UI_Gold::Instance()->TotalGoldClaim(), 12) << "every coin along the route, not the chest off it";
+    }
+}
+
+TEST_F(ElderDragonLevel, APlayerWhoStandsInTheFireballsLosesAndTheLevelStartsAgain) {
+    // Standing on the start point, and after each heart lost taking the died popup's respawn
+    // (the operation its button is bound to).
+    PopupReborn& reborn = *PopupReborn::Instance();
+    for (int i = 0; i < 150 * 60 && !reborn.PopupBase->IsShow(); ++i) {
+        Frame();
+        if (PopupDied::Instance()->PopupBase->IsShow()) PopupDied::Instance()->OnClickReSpawn();
+    }
+    ASSERT_TRUE(reborn.PopupBase->IsShow());
+    EXPECT_EQ(Hearts(), 0);
+    EXPECT_EQ(Heard("sfx_shoot"), 10) << "one heart per fireball";
+    ASSERT_TRUE(RunUntilScene("LoadingScene", 8));
+    ASSERT_TRUE(RunUntilScene("GameScene", 4));
+    Frames(2);
+    EXPECT_EQ(Lessons(), Lines{"Level_ElderDragon"}) << "the same level again, not a lesson";
+    EXPECT_EQ(Counter(), "DESTROY <color=green>0/3</color>");
+    EXPECT_EQ(Hearts(), 10);
 }
 
 // ---------------------------------------------------------------- the elder gate

@@ -8,6 +8,7 @@
 #include "engine/frontend/Frontend.h"
 #include "engine/frontend/Png.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -31,8 +31,8 @@ ISLANDS = [
     ("Step", (-5, 26), (4, 4), 0.8),
     ("Bridge2", (-4.5, 31), (3, 6), 0),
     ("AltarIsland", (0, 41), (16, 14), 0),
-    ("Pillar1", (4, 38), (2, 2), 0.7),
-    ("Pillar2", (6, 40.5), (2, 2), 1.4),
+    ("Pillar1", (5.5, 38), (3, 3), 0.7),
+    ("Pillar2", (5.5, 41.8), (3, 3), 1.4),
     ("Altar", (0, 44), (6, 6), 0.5),
 ]
 LAVA_TOP = -0.6
@@ -49,17 +49,17 @@ FIRES = [
 WATERS = [
     ("Water1", "fire1", (-4.5, 0, 6)),
     ("Water2", "fire2", (-5, 0.8, 26)),
-    ("Water3", "fire3", (6, 1.4, 40.5)),
+    ("Water3", "fire3", (5.5, 1.4, 41.8)),
 ]
-COINS = [(-1.5, 3), (-3, 4.5), (1.5, 7.5), (3, 8), (4.5, 16.5), (2.5, 18.5), (0, 23.5), (-2, 24.5),
-         (-4.5, 34.5), (-2, 36), (0.5, 37.5), (4.2, 43)]
-CHEST = (6, 16.5)
+COINS = [(-1.5, 3), (-3, 4.5), (1.5, 7.5), (3, 8), (4.5, 13.5), (2.5, 18), (-0.5, 24.8), (-4.5, 33),
+         (-2, 36.5), (1.2, 38), (5.5, 38.8), (5.5, 40.9)]
+CHEST = (6, 18)
 CHECKPOINTS = [("CheckPointLedges", (4.5, 15.8)), ("CheckPointAltar", (-4.5, 34.6))]
 
 DRAGON_AT = (24, 22)     # on its rock, east of the route, facing west
 DRAGON_ROCK_TOP = 3
 FIREBALL_SPEED = 9
-EXPLOSIONS = [(0, 1.6, 0.5), (-1.2, 2.2, -1), (1.2, 2.0, 1.5), (0, 3.4, 3)]  # on the dragon's body
+EXPLOSIONS = [(1.2, 2.0, 0.8), (-1.2, 2.4, -1.2), (0, 2.8, 2.4), (0, 3.6, 3.8)]  # on the dragon's hide
 
 
 def box(g, name, centre, size, material, solid=True, extra=None, object_id=None):
@@ -225,7 +225,7 @@ def dragon(g):
         explosions.append({"name": f"Explosion{i}", "id": f"explosion{i}", "position": list(at), "active": False,
                            "components": [particles([1, 0.5 + 0.1 * i, 0.15, 1], False, 24, 6, 0.35,
                                                     lifetime=0.9, gravity=3, duration=0.3)],
-                           "children": [{"name": "Flash", "scale": [1.2, 1.2, 1.2], "components": [
+                           "children": [{"name": "Flash", "scale": [1.8, 1.8, 1.8], "components": [
                                {"type": "engine.Renderer", "mesh": "Sphere", "material": "fire"}]}]})
     root = {
         "name": "ElderDragon", "id": "dragon", "position": [x, y, z], "rotation": [0, 270, 0],

@@ -252,7 +252,7 @@ def hero_preview():
     """The menu hero: one model per hero skin, of which the worn one shows."""
     models = []
     for skin in range(HERO_SKINS):
-        models.append(animated(f"Steve.{skin}", a.figure("Steve", f"hero_skin_{skin}"), [0, 0, 0], [0, 0, 0],
+        models.append(animated(f"Steve.{skin}", a.figure("Steve", "pupil_steve", body=f"hero_skin_{skin}"), [0, 0, 0], [0, 0, 0],
                                extra=[{"type": "SteveSlot", "id": f"steveSlot{skin}", "Id": skin}], active=skin == 0))
     return {"name": "HeroPreview", "position": [-2.4, 0, 0.5], "rotation": [0, 160, 0],
             "components": [{"type": "UI_Steve", "Slots": [f"steveSlot{s}" for s in range(HERO_SKINS)]}],
@@ -291,7 +291,7 @@ def classroom():
     their skins, highlights and colliders, and one camera placement per classroom camera type."""
     monsters, desks = [], []
     for index, (name, _) in enumerate(PUPILS[:8]):
-        material = "monster_" + name.lower()
+        material = "pupil_" + name.lower()
         x, _, z = seat(index)
         eye = g.box("Eye", [0, 2.15, 0], [0.7, 0.06, 0.7], "gold")
         eye["active"] = False
@@ -301,7 +301,7 @@ def classroom():
             extra=[{"type": "MonsterSlot", "id": f"classSlot{index}", "Type": index, "IsShowEye": False,
                     "Eye": f"classEye{index}"},
                    {"type": "MonsterSkin", "id": f"classSkin{index}", "Type": index, "BodyRenderer": f"classBody{index}",
-                    "SkinList": [material, material + "_skin"]},
+                    "SkinList": [material] + ([f"monster_{name.lower()}_skin"] if name in MONSTER_SKINS else [])},
                    {"type": "engine.BoxCollider", "center": [0, 0.9, 0], "size": [0.9, 1.9, 0.6]},
                    classroom_touch(name)],
             children=[eye], slime=name == "Slime"))
@@ -495,7 +495,7 @@ def card_buttons(key, names):
 
 def skin_card(skin):
     key = f"skin{skin}"
-    figure = animated("Preview", a.figure("Steve", f"hero_skin_{skin}"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
+    figure = animated("Preview", a.figure("Steve", "pupil_steve", body=f"hero_skin_{skin}"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
     buttons = card_buttons(key, [
         ("ButtonWatchAds", None, "OnClickWatchAds", ORANGE,
          [icon("Play", (-45, 0), (30, 30), "arrow_right_white"), label("TxtWatchAds", (20, 0), (90, 40), "0/1", 24, cid=f"{key}Ads")]),
@@ -525,7 +525,7 @@ def skin_popup():
 
 def monster_skin_card(name):
     key = f"monsterSkin{name}"
-    figure = animated("Preview", a.figure(name, f"monster_{name.lower()}_skin"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
+    figure = animated("Preview", a.figure(name, "pupil_" + name.lower(), body=f"monster_{name.lower()}_skin"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
     buttons = card_buttons(key, [
         ("ButtonWatchAds", None, "OnClickWatchAds", ORANGE,
          [icon("Play", (-45, 0), (30, 30), "arrow_right_white"), label("TxtWatchAds", (20, 0), (90, 40), "0/1", 24, cid=f"{key}Ads")]),

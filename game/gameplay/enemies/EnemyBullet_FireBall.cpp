@@ -2,10 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "game/data/Tags.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/gameplay/avatar/SteveController.h"
+#include "game/gameplay/items/PlayerTouch.h"
 
 void EnemyBullet_FireBall::Action(glm::vec3 dir) {
     _dir = dir;
@@ -25,7 +24,7 @@ void EnemyBullet_FireBall::OnDisabled() {
 }
 
 void EnemyBullet_FireBall::OnOverlapBegin(engine::Collider& other) {
-    if (!other.gameObject().CompareTag(Tags::Player)) return;
+    if (!PlayerTouch::IsPlayer(other)) return;
     SteveController::Instance()->Death();
     Quillon::PoolUtils::Despawn(&transform());
 }

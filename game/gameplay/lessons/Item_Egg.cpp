@@ -2,17 +2,16 @@
 
 #include "engine/content/SceneFile.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "game/data/Tags.h"
 #include "game/foundation/ContentCheck.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/SoundUtils.h"
 #include "game/gameplay/enemies/ElderDragon.h"
+#include "game/gameplay/items/PlayerTouch.h"
 
 void Item_Egg::OnStart() { ContentCheck::Require(*this, Dragon.Get() != nullptr, "no dragon to kill (Dragon)"); }
 
 void Item_Egg::OnOverlapBegin(engine::Collider& other) {
-    if (!other.gameObject().CompareTag(Tags::Player)) return;
+    if (!PlayerTouch::IsPlayer(other)) return;
     if (const engine::Template* effect = Explosion.empty() ? nullptr : engine::Resources::Load(Explosion))
         Quillon::PoolUtils::SpawnInstantiate(*effect, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                              ExplosionTime);

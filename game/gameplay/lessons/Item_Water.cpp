@@ -2,11 +2,10 @@
 
 #include "engine/content/SceneFile.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "game/data/Tags.h"
 #include "game/foundation/ContentCheck.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/SoundUtils.h"
+#include "game/gameplay/items/PlayerTouch.h"
 
 void Item_Water::OnStart() { ContentCheck::Require(*this, Fire.Get() != nullptr, "no fire to put out (Fire)"); }
 
@@ -16,7 +15,7 @@ bool Item_Water::IsFireBurning() const {
 }
 
 void Item_Water::OnOverlapBegin(engine::Collider& other) {
-    if (!other.gameObject().CompareTag(Tags::Player) || !IsFireBurning()) return;
+    if (!PlayerTouch::IsPlayer(other) || !IsFireBurning()) return;
     engine::GameObject& fire = *Fire.Get();
     fire.SetActive(false);
     if (const engine::Template* effect = Explosion.empty() ? nullptr : engine::Resources::Load(Explosion))
