@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "game/data/GameModels.h"
+#include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
 #include "game/gameplay/flow/HerobrineContent.h"
 
@@ -74,7 +75,7 @@ TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStarts
 
 TEST_F(MenuPlay, AGradeShowsOnItsRowAndTheHeroButtonAndBackReturnToTheMenu) {
     ToMenu();
-    PassThePointersLesson(4);  // Creeper, lesson 1: B; the pointer moves on to Elderman
+    LessonModels::MonsterPass(4, 30);  // a saved pass of Creeper, lesson 1: B; the pointer moves on to Elderman
     Tap("ButtonOpenClassroom");
     Tap("Pupil.Creeper");
     EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "B");

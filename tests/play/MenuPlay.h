@@ -54,8 +54,10 @@ protected:
             if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
         return best ? best->gameObject().name() : "";
     }
-    // Records a pass the way the score card does, for the pair under the progress pointer.
+    // Records a pass the way the score card does, for the pair under the progress pointer; only
+    // in a running lesson, whose game manager times it (elsewhere one would be made, lesson and all).
     void PassThePointersLesson(int point) {
+        ASSERT_EQ(world->activeSceneName(), "GameScene");
         HerobrineContent::Instance()->PopupScore(point);
     }
     // Lets a full-screen ad run to its close and closes the native card that follows it, as a
