@@ -65,6 +65,8 @@ protected:
         EXPECT_EQ(Find("PopupConfirm/Panel/No"), nullptr);
     }
     // Records a pass the way the score card does, for the pair under the progress pointer.
+    // Only in "GameScene": the level's manager, which the score card asks for the time, would
+    // otherwise load the lesson into the menu's world.
     void PassThePointersLesson(int point) {
         HerobrineContent::Instance()->PopupScore(point);
     }
@@ -106,7 +108,17 @@ TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStarts
 
 TEST_F(MenuPlay, AGradeShowsOnItsRowAndTheHeroButtonAndBackReturnToTheMenu) {
     ToMenu();
-    PassThePointersLesson(4);  // Creeper, lesson 1: B; the pointer moves on to Elderman
+    // Creeper plays lesson 1 from the classroom and scores B; the pointer moves on to Elderman.
+    Tap("ButtonOpenClassroom");
+    Tap("Pupil.Creeper");
+    Tap("LessonRow.1/Play", 0);
+    ASSERT_TRUE(RunUntilScene("GameScene", 3));
+    Seconds(1);
+    PassThePointersLesson(4);
+    world->LoadScene("MenuScene");
+    ASSERT_TRUE(RunUntilScene("MenuScene", 1));
+    Seconds(0.5);
+    Tap("PopupChooseLesson/Panel/Close");
     Tap("ButtonOpenClassroom");
     Tap("Pupil.Creeper");
     EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "B");
