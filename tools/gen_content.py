@@ -324,6 +324,16 @@ def popup_base(panel, overlay_id, tween_type, time, stats=None, fade_value=0.6):
     return c
 
 
+def elder_gate():
+    """The portal in the school yard that leads to the elder dragon; its button shows and hides it."""
+    return {"name": "ElderGate", "id": "elderGate", "position": [6.5, 0, 9], "rotation": [0, -20, 0], "children": [
+        box("PillarLeft", [-1.4, 1.6, 0], [0.7, 3.2, 0.7], "basalt"),
+        box("PillarRight", [1.4, 1.6, 0], [0.7, 3.2, 0.7], "basalt"),
+        box("Lintel", [0, 3.45, 0], [3.6, 0.6, 0.8], "basalt"),
+        box("Portal", [0, 1.55, 0], [2.1, 3.1, 0.1], "dragon_eye"),
+    ]}
+
+
 def menu_scene():
     buttons = []
     for i, (name, text, operation) in enumerate(MENU_BUTTONS):
@@ -332,6 +342,11 @@ def menu_scene():
         buttons.append(button(name, (x, y), (200, 90), text, [bind("menuManager", operation)]))
     buttons.append(button("ButtonClassroom", (0, -290), (320, 90), "Lessons", [bind("chooseLesson", "Show")],
                           colour=(0.25, 0.75, 0.35, 1)))
+    # Acts on the pointer going down, as the gate's own component listens for it.
+    buttons.append({"name": "ButtonElderGate",
+                    "components": [rect((540, -290), (200, 90)), {"type": "engine.Image", "color": [0.45, 0.2, 0.6, 1]},
+                                   {"type": "UI_ButtonElderDragon", "Gate": "elderGate"}],
+                    "children": [label("Elder gate", 30)]})
 
     slots = []
     for lesson_id, title, _, _, _ in LESSONS:
@@ -394,6 +409,7 @@ def menu_scene():
         camera([0, 2.4, -9], [8, 0, 0]),
         {"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.55, 0.75, 0.95, 1]}]},
         box("SchoolYard", [0, -0.5, 4], [30, 1, 30], "ground"),
+        elder_gate(),
         {"name": "MenuManager", "components": [{"type": "MenuManager", "id": "menuManager"}]},
         sound_service(),
         level_services(),
