@@ -325,12 +325,12 @@ def popup_base(panel, overlay_id, tween_type, time, stats=None, fade_value=0.6):
 
 
 def elder_gate():
-    """The portal in the school yard that leads to the elder dragon; its button shows and hides it."""
-    return {"name": "ElderGate", "id": "elderGate", "position": [6.5, 0, 9], "rotation": [0, -20, 0], "children": [
-        box("PillarLeft", [-1.4, 1.6, 0], [0.7, 3.2, 0.7], "basalt"),
-        box("PillarRight", [1.4, 1.6, 0], [0.7, 3.2, 0.7], "basalt"),
-        box("Lintel", [0, 3.45, 0], [3.6, 0.6, 0.8], "basalt"),
-        box("Portal", [0, 1.55, 0], [2.1, 3.1, 0.1], "dragon_eye"),
+    """The portal behind the class that leads to the elder dragon; its button shows and hides it."""
+    return {"name": "ElderGate", "id": "elderGate", "position": [0, 0, 14], "children": [
+        box("PillarLeft", [-2.4, 2.3, 0], [0.9, 4.6, 0.9], "basalt"),
+        box("PillarRight", [2.4, 2.3, 0], [0.9, 4.6, 0.9], "basalt"),
+        box("Lintel", [0, 4.9, 0], [5.8, 0.8, 1.0], "basalt"),
+        box("Portal", [0, 2.25, 0], [3.9, 4.5, 0.1], "dragon_eye"),
     ]}
 
 
