@@ -19,6 +19,7 @@
 #include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/MenuTypes.h"
+#include "game/ui/classroom/ClassroomTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -48,4 +49,5 @@ void RegisterGameTypes() {
     RegisterSettingsTypes();
     RegisterEnemyTypes();
     RegisterMenuTypes();
+    RegisterClassroomTypes();
 }

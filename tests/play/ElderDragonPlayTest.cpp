@@ -337,7 +337,7 @@ protected:
     // The menu opens with the lesson chooser over it; the player closes it to reach the gate.
     engine::PointerResult PressGate() {
         EXPECT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
-        return Press("ButtonElderGate");
+        return Press("ButtonElderDragon");
     }
     PopupConfirm& Box() const { return *PopupConfirm::Instance(); }
     int Clicks() const {

@@ -1,5 +1,6 @@
 // Runs with a display: through with-display.sh, a virtual X server with Mesa's software OpenGL.
 
+#include "AvatarPlay.h"
 #include "WindowPlay.h"
 
 #include "engine/platform/Random.h"
@@ -13,10 +14,9 @@ using test::Count;
 
 bool Lava(glm::ivec3 c) { return c.r > 200 && c.g > 70 && c.g < 160 && c.b < 60; }
 bool Dark(glm::ivec3 c) { return c.r < 60 && c.g < 50 && c.b < 70; }  // the dragon's hide
-bool Portal(glm::ivec3 c) { return c.r > 180 && c.g < 120 && c.b > 200; }  // the elder gate's glow
 
 // The elder-dragon level in a window, as the elder gate opens it.
-class DragonWindow : public play::WindowPlay {
+class DragonWindow : public play::WindowPlay<play::AvatarPlay> {
 protected:
     void SetUp() override {
         WindowPlay::SetUp();
@@ -42,28 +42,6 @@ TEST_F(DragonWindow, TheDeathCameraShowsTheDragonFalling) {
     Shown(3.5);  // two explosions out
     const RgbaImage image = Shot("dragon-death");
     EXPECT_GT(Count(image, {300, 100, 680, 520}, Dark), 15000) << "the dragon fills the middle";
-}
-
-// The menu of a player with a saved level counter, in a window.
-class MenuWindow : public play::WindowPlay {
-protected:
-    engine::RgbaImage MenuAt(int level) {
-        ZubSave::Init();
-        GameModels::GetData().MaxLevel = level;
-        ZubSave::SaveZubConfig();
-        Relaunch();
-        EXPECT_TRUE(Start("MenuScene"));
-        Shown(0.1);
-        EXPECT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
-        Shown(0.3);
-        return Shot("menu-gate-" + std::to_string(level));
-    }
-};
-
-TEST_F(MenuWindow, TheSchoolYardShowsTheElderGateOnceThePlayerHasALevel) {
-    const glm::ivec4 yard{340, 100, 600, 320};
-    EXPECT_GT(Count(MenuAt(1), yard, Portal), 4000) << "the portal behind the class";
-    EXPECT_EQ(Count(MenuAt(0), yard, Portal), 0) << "no gate before the first level";
 }
 
 } // namespace
