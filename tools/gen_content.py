@@ -443,6 +443,7 @@ STALE = []
 
 
 def main():
+    from levels import level_ui  # imports this module's helpers
     for lesson_id, title, floor, sky, length in LESSONS:
         lesson_base(lesson_id, title, floor, sky, length)
         for monster in range(MONSTER_COUNT):
@@ -452,6 +453,8 @@ def main():
     loading_scene()
     menu_scene()
     game_scene()
+    for path, document in level_ui.pools().items():
+        write(f"resources/{path}.json", document)
     if STALE:
         print("out of date (run tools/gen_content.py):\n  " + "\n  ".join(STALE))
         return 1
