@@ -11,6 +11,8 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+# Run as a script, this module is also the "gen_content" its helper modules import.
+sys.modules.setdefault("gen_content", sys.modules[__name__])
 
 # Monster index = MonsterType value; 8 is the hero of Herobrine mode.
 PUPILS = [
@@ -444,7 +446,11 @@ STALE = []
 
 def main():
     from levels import level_ui  # imports this module's helpers
+    from levels import road  # noqa: E402  (lessons 0 and 1: the road's own courses)
+    road.main()
     for lesson_id, title, floor, sky, length in LESSONS:
+        if lesson_id in road.LESSONS:
+            continue
         lesson_base(lesson_id, title, floor, sky, length)
         for monster in range(MONSTER_COUNT):
             lesson_instance(lesson_id, monster)

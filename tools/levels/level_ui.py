@@ -102,11 +102,12 @@ def hud_pieces():
     """The components the heads-up root carries beside the hearts, and its pieces below the
     pause popup: (components, children)."""
     top_left, top_right, top = [0, 1], [1, 1], [0.5, 1]
-    gold = {"name": "Gold", "components": [rect((-170, -50), (230, 64), top_right, top_right)], "children": [
+    # Below the banner ad, which the level keeps at the top right.
+    gold = {"name": "Gold", "components": [rect((-170, -100), (230, 64), top_right, top_right)], "children": [
         image("Icon", (-80, 0), (52, 52), (1, 1, 1, 1), object_id="goldIcon", sprite=COIN_SPRITE),
         text("Amount", (36, 0), (150, 56), "0", 40, object_id="txtGold", colour=(1, 0.9, 0.3, 1)),
     ]}
-    boosters = {"name": "Boosters", "id": "boosters", "components": [rect((-90, 0), (130, 300), [1, 0.5], [1, 0.5])],
+    boosters = {"name": "Boosters", "id": "boosters", "components": [rect((-90, -60), (130, 300), [1, 0.5], [1, 0.5])],
                 "children": [booster("Booster.Gps", "boosterGps", "BoosterGps", "GPS", (0, 72)),
                              booster("Booster.Speed", "boosterSpeed", "BoosterSpeed", "SPEED", (0, -72))]}
     zombies = image("ZombieCount", (0, -110), (280, 52), (0, 0, 0, 0.5), object_id="zombiePanel", active=False,
@@ -115,16 +116,16 @@ def hud_pieces():
     title = image("LessonTitle", (0, -200), (820, 84), (0.1, 0.12, 0.2, 0.8), object_id="titlePanel", active=False,
                   anchor=top)
     title["children"] = [text("Text", (0, 0), (800, 80), "", 40, object_id="txtTitle")]
-    hints = {"name": "Hints", "components": [rect((0, -290), (820, 70), top, top)], "children": [
+    hints = {"name": "Hints", "components": [rect((0, 110), (820, 70), [0.5, 0], [0.5, 0])], "children": [
         dict(image(f"Hint.{i}", (0, 0), (820, 70), (0.1, 0.3, 0.5, 0.85), object_id=f"hint{i}", active=False),
              children=[text("Text", (0, 0), (800, 66), HINTS[i], 30)])
         for i in range(HINT_COUNT)]}
-    tutorial = image("Tutorial", (0, 40), (660, 320), (0.1, 0.14, 0.22, 0.92), object_id="tutorialPanel",
+    tutorial = image("Tutorial", (0, -40), (600, 280), (0.1, 0.14, 0.22, 0.92), object_id="tutorialPanel",
                      active=False)
     tutorial["children"] = [
-        text("Title", (0, 110), (620, 60), "WELCOME TO SCHOOL!", 40),
-        text("Text", (0, 20), (620, 100), "Walk with the stick, jump the gaps,\npick up gold and reach the finish.", 28),
-        button("Tutorial.Ok", (0, -105), (220, 72), "OK", [bind("hud", "OnClickHide")],
+        text("Title", (0, 95), (560, 60), "WELCOME TO SCHOOL!", 40),
+        text("Text", (0, 10), (560, 100), "Walk with the stick, jump the gaps,\npick up gold and reach the finish.", 26),
+        button("Tutorial.Ok", (0, -90), (220, 68), "OK", [bind("hud", "OnClickHide")],
                colour=(0.25, 0.75, 0.35, 1)),
     ]
     children = [
