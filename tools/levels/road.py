@@ -9,8 +9,11 @@ hardest, and inside a course the gaps widen towards the end. The prison adds wal
 patrolling guards, whose sight never reaches the lane the course means the pupil to take.
 
 Jumps are sized against the pupil's reach: WALK_SPEED with a jump 1.2 high under 9.81 gravity
-carries the body about 4.4 m over flat ground, so flat gaps stay below 2.8 m and rising ones
-shrink with the rise (see reach()).
+carries the body about 4.4 m over flat ground, so flat gaps stay below 2.4 m and rising ones
+shrink with the rise (widest_gap()); the platform after a jump is long enough to come down on
+(landing_length()). The first course of each lesson opens on a long level field, where the
+controls are learnt. The scripted player's route of each course is written beside it, under
+tests/play/data/routes/.
 """
 import json
 import math
@@ -22,8 +25,9 @@ from gen_avatar import WALK_SPEED
 JUMP_HEIGHT = 1.2  # the pupil's WalkingCharacter jumpHeight
 GRAVITY = 9.81
 BODY_RADIUS = 0.35
-# Slack left over in every jump: take-off up to this far before the marked point, plus a landing
-# this far inside the far edge beyond the body's radius.
+JUMP_MARK = 0.5  # a jump's route point lies this far before the edge
+# Slack in every jump: the scripted player takes off up to this far before the point (it counts
+# a point reached 0.45 m short), and the body comes down this far inside the far edge.
 TAKEOFF_SLACK = 0.6
 LANDING_SLACK = 0.6
 SKIN_MONSTERS = (1, 4, 6)  # Elderman, Wither, ZombiePig: the lessons with the skin pickup
@@ -42,7 +46,18 @@ def reach(rise):
 
 def widest_gap(rise):
     """The widest edge-to-edge gap a course may ask for with that rise."""
-    return reach(rise) - TAKEOFF_SLACK - BODY_RADIUS - LANDING_SLACK - 0.5
+    return reach(rise) - JUMP_MARK - TAKEOFF_SLACK - BODY_RADIUS - LANDING_SLACK
+
+
+def touchdown(gap, rise):
+    """How far past the far edge a jump from its route point comes down at the most."""
+    return reach(rise) - gap - JUMP_MARK
+
+
+def landing_length(gap, rise, wanted):
+    """A platform after a jump long enough to come down on and to be standing before its own
+    far edge: the scripted player, like a thumb, keeps the stick forward through the jump."""
+    return r2(max(wanted, touchdown(gap, rise) + 1.7))
 
 
 def lerp(a, b, t):
@@ -54,7 +69,9 @@ def r2(v):
 
 
 def vec(*v):
-    return [r2(x) for x in v]
+    # Three places: the centre of two edges given to two places stays exact, so abutting
+    # platforms meet with no sliver between them.
+    return [round(x, 3) for x in v]
 
 
 class Course:
@@ -88,6 +105,7 @@ class Course:
     # ---- ground and walls
 
     def platform(self, x, z0, z1, width, top, material, kind="Platform", thickness=1.0):
+        z0, z1 = r2(z0), r2(z1)
         self.low = min(self.low, top)
         self.grow(x - width / 2, x + width / 2, z0, z1)
         return self.add(g.box(self.unique(kind), vec(x, top - thickness / 2, (z0 + z1) / 2),
@@ -124,7 +142,7 @@ class Course:
         return self.add({
             "name": self.unique("Coin"), "position": vec(x, top + 0.9, z),
             "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [0.9, 1.6, 0.9]},
-                           {"type": "Item_Coin", "Type": "Coin", "Amount": amount}],
+                           {"type": "Item_Coin", "Type": 0, "Amount": amount}],  # Type: 0 coin, 1 chest
             "children": [{"name": "Model", "rotation": [90, 0, 0], "scale": [0.6, 0.08, 0.6],
                           "components": [{"type": "engine.Renderer", "mesh": "Cylinder", "material": "coin"},
                                          self.outline()]}],
@@ -139,7 +157,7 @@ class Course:
         return self.add({
             "name": self.unique("Chest"), "position": vec(x, top + 0.45, z),
             "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.2]},
-                           {"type": "Item_Coin", "Type": "Chest", "Amount": amount}],
+                           {"type": "Item_Coin", "Type": 1, "Amount": amount}],
             "children": [{"name": "Model", "scale": [0.9, 0.7, 0.7],
                           "components": [{"type": "engine.Renderer", "mesh": "Box", "material": "chest"},
                                          self.outline()]}],
@@ -163,7 +181,7 @@ class Course:
         return self.add({
             "name": "Item_Skin", "id": "skinPickup", "position": vec(x, top + 1, z),
             "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [1.2, 2, 1.2]},
-                           {"type": "Item_Skin", "Type": g.PUPILS[monster][0]}],
+                           {"type": "Item_Skin", "Type": monster}],
             "children": [{"name": "Model", "scale": [0.6, 1.2, 0.6],
                           "components": [{"type": "engine.Renderer", "mesh": "Box",
                                           "material": f"monster_{g.PUPILS[monster][0].lower()}_skin"},
@@ -189,18 +207,19 @@ class Course:
         """A running jump along the lane from the edge at z_from to the platform from z_to on."""
         gap = z_to - z_from
         assert gap <= widest_gap(top_to - top_from) + 0.02, (self.name, gap, top_to - top_from)
-        self.go(lane, top_from, z_from - 0.5, jump=True)
-        self.go(lane, top_to, z_to + 1.0)
+        self.go(lane, top_from, z_from - JUMP_MARK, jump=True)
+        # Beyond where the body comes down, so it counts as reached only on the ground.
+        self.go(lane, top_to, z_to + max(1.0, touchdown(gap, top_to - top_from) + 0.55))
 
     def gap_zone(self, x, z_from, z_to, width, top):
         self.kill_zone(x, (z_from + z_to) / 2, width + 2, z_to - z_from + 1, top - KILL_DEPTH)
 
-    def finish(self, root_type, start_yaw=0):
+    def finish(self, root_type):
         x0, x1, z0, z1 = self.extent
         # The wide catch under everything: a fall off any side ends in a death, never a fall for ever.
         self.kill_zone((x0 + x1) / 2, (z0 + z1) / 2, x1 - x0 + 30, z1 - z0 + 30, self.low - 8, name="AreaDeath.Abyss")
         self.children.insert(0, {"name": "MonsterPosition", "id": "monsterPosition", "position": [0, 0, 0],
-                                 "rotation": [0, start_yaw, 0]})
+                                 "rotation": [0, 0, 0]})
         root = {"name": self.name, "components": [{"type": root_type, "MonsterPosition": "monsterPosition"}],
                 "children": self.children}
         return root
@@ -210,17 +229,16 @@ def sky(colour):
     return {"name": "Sky", "components": [{"type": "engine.Sky", "colour": colour}]}
 
 
-def title_text(text, z, top):
-    return {"name": "Title", "position": vec(0, top + 4, z), "components": [{"type": "engine.WorldText", "text": text,
+def title_text(text, x, z, top):
+    return {"name": "Title", "position": vec(x, top + 4, z), "components": [{"type": "engine.WorldText", "text": text,
                                                                               "size": 0.6}]}
 
 
 def with_skin_claim(root, monster):
     if monster in SKIN_MONSTERS:
         root["components"].append({"type": "Lesson_CheckSkinClaim", "Skin": "skinPickup",
-                                   "Type": g.PUPILS[monster][0]})
+                                   "Type": monster})  # MonsterType by number
     return root
-
 
 
 # ---------------------------------------------------------------- lesson 1: parkour
@@ -244,6 +262,7 @@ def parkour(monster):
     def hop(gap, length, width, rise, coins=1, material="wood"):
         z0 = state["z"] + gap
         top = r2(state["top"] + rise)
+        length = landing_length(gap, top - state["top"], length)
         c.leap(state["lane"], state["z"], state["top"], z0, top)
         c.gap_zone(state["lane"], state["z"], z0, max(width, 3), min(state["top"], top))
         c.platform(state["lane"], z0, z0 + length, width, top, material)
@@ -303,7 +322,7 @@ def parkour(monster):
     hop(r2(lerp(1.4, 1.8, d)), 7.0, 5.0, 0.0, coins=0, material="gold")
     c.goal("Item_Finish", state["lane"], state["top"], state["z"] - 3.0, 3.0)
     c.go(state["lane"], state["top"], state["z"] - 2.5)
-    c.add(title_text("Parkour", state["z"] - 3.0, state["top"]))
+    c.add(title_text("Parkour", state["lane"], state["z"] - 3.0, state["top"]))
     return with_skin_claim(c.finish("Lesson_Position"), monster), c.route
 
 
@@ -329,6 +348,9 @@ def guard(c, path, speed, view, half_angle):
              "components": [{"type": "Zorvath.Framework.SightDetectSystem", "id": f"{key}Sight", "range": view,
                              "halfAngle": half_angle, "lineOfSight": True}]},
             dict(g.box("Eye", [0, 2.6, 0], [0.3, 0.3, 0.3], "tnt"), id=f"{key}Eye", active=False),
+            # The watched ground ahead, drawn faintly so a player can read the guard's sight.
+            g.box("SightCone", vec(0, 0.02, 0.2 + view / 2), vec(view * math.tan(math.radians(half_angle)), 0.02, view),
+                  "glass"),
         ],
     })
 
@@ -404,22 +426,22 @@ def prison(monster):
     slabs = 3 + monster // 3
     width = r2(lerp(2.2, 1.5, d))
     for i in range(slabs):
-        gap = r2(lerp(lerp(1.0, 1.6, d), lerp(1.5, 2.4, d), i / (slabs - 1)))
-        length = r2(lerp(2.6, 1.8, d))
+        gap = r2(lerp(lerp(0.9, 1.3, d), lerp(1.3, 2.0, d), i / (slabs - 1)))
+        length = landing_length(gap, 0, lerp(2.6, 1.8, d))
         c.leap(door, z, top, z + gap, top)
         c.gap_zone(door, z, z + gap, 3, top)
         c.platform(door, z + gap, z + gap + length, width, top, "wood", kind="Slab")
         c.coin(door, top, z + gap + length - 0.5)
         z = r2(z + gap + length)
     # The far bank, wide enough to cross to the outer yard's doorway.
-    gap = r2(lerp(1.2, 1.8, d))
+    gap = r2(lerp(1.3, 2.0, d))
     c.leap(door, z, top, z + gap, top)
     c.gap_zone(door, z, z + gap, 3, top)
     z = r2(z + gap)
-    c.platform(0, z, z + 4, 2 * YARD_HALF, top, "stone", kind="Bank")
+    c.platform(0, z, z + 5, 2 * YARD_HALF, top, "stone", kind="Bank")
     safe = -safe
-    c.go(safe * DOOR, top, z + 3.2)
-    z, door = yard(c, rng, d, z + 4, r2(lerp(13, 17, d)), top, safe, 1 + (monster + 2) // 4)
+    c.go(safe * DOOR, top, z + 4.2)
+    z, door = yard(c, rng, d, z + 5, r2(lerp(13, 17, d)), top, safe, 1 + (monster + 2) // 4)
     # The chest waits in the far corner of the pupil's side; the skin pickup on the way to it.
     if monster in SKIN_MONSTERS:
         c.skin(monster, door, top, z - 6.0)
@@ -434,16 +456,17 @@ def prison(monster):
     z += 4
     rise = r2(lerp(0.5, 0.7, d))
     for i in range(2):
-        gap = r2(min(lerp(0.8, 1.3, d) + 0.1 * i, widest_gap(rise)))
+        gap = r2(min(lerp(1.2, 1.5, d) + 0.1 * i, widest_gap(rise)))
         c.leap(door, z, top, z + gap, top + rise)
         c.gap_zone(door, z, z + gap, 3, top)
         top = r2(top + rise)
-        c.platform(door, z + gap, z + gap + 2.4, 2.4, top, "wall", kind="WallStep")
-        c.coin(door, top, z + gap + 1.6)
-        z = r2(z + gap + 2.4)
+        length = landing_length(gap, rise, 2.4)
+        c.platform(door, z + gap, z + gap + length, 2.4, top, "wall", kind="WallStep")
+        c.coin(door, top, z + gap + length - 0.8)
+        z = r2(z + gap + length)
     # Off the wall top, over the ditch and down to the road outside.
     road_top = r2(-lerp(0.0, 0.8, d))
-    gap = r2(lerp(1.4, 2.2, d))
+    gap = r2(lerp(1.8, 2.6, d))  # the widest of the escape
     c.leap(door, z, top, z + gap, road_top)
     c.gap_zone(door, z, z + gap, 3, road_top)
     top = road_top
@@ -452,7 +475,7 @@ def prison(monster):
     c.coin_row(door, z + 1.5, door, z + 4.5, top, 2)
     c.goal("Item_PrisonEscape_Finish", door, top, z + 5.5, 3.0)
     c.go(door, top, z + 6.0)
-    c.add(title_text("Prison escape", z + 5.5, top))
+    c.add(title_text("Prison escape", door, z + 5.5, top))
     return with_skin_claim(c.finish("Lesson_PrisonEscape"), monster), c.route
 
 
