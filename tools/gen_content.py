@@ -246,9 +246,11 @@ def native_card():
             c.update(extra)
         return {"name": name, "components": [rect(position, size), c]}
 
+    # The card stands on its own backdrop: it outlives the end-card object, which the popups
+    # hide when the interstitial behind it closes.
     content = {
         "name": "Content", "id": "content", "active": False,
-        "components": [stretch()],
+        "components": [stretch(), {"type": "engine.Image", "color": [0.05, 0.05, 0.08, 0.96]}],
         "children": [
             widget("Icon", "engine.Image", "icon", (-500, 280), (96, 96)),
             widget("Image", "engine.Image", "image", (0, 40), (800, 420)),
@@ -271,20 +273,18 @@ def native_card():
             "timeCountdown": "countdown", "txtCountdown": "countdownText", "txtCountdownLegacy": "countdownLegacy"}],
         "children": [
             {"name": "EndCard", "id": "endCard", "active": False,
-             "components": [stretch(), {"type": "engine.Image", "color": [0.05, 0.05, 0.08, 0.96]}],
-             "children": [
-                 content,
-                 {"name": "Loading", "id": "loading", "active": False,
-                  "components": [rect((0, 0), (300, 60)), {"type": "engine.Text", "text": "Loading...", "fontSize": 30,
-                                                           "alignment": "MiddleCenter", "raycastTarget": False}]},
-                 {"name": "Countdown", "id": "countdown", "active": False, "components": [rect((580, 320), (80, 80))],
-                  "children": [widget("CountdownText", "engine.Text", "countdownText", (0, 0), (80, 80)),
-                               widget("CountdownLegacy", "engine.Text", "countdownLegacy", (0, -50), (80, 40))]},
-                 {"name": "Close", "id": "close", "active": False,
-                  "components": [rect((580, 320), (80, 80)), {"type": "engine.Image", "color": [0.3, 0.3, 0.3, 1]},
-                                 {"type": "engine.Button", "onClick": [bind("handler", "OnClickClose")]}],
-                  "children": [label("X", 36)]},
-             ]},
+             "components": [stretch(), {"type": "engine.Image", "color": [0.05, 0.05, 0.08, 0.96]}]},
+            content,
+            {"name": "Loading", "id": "loading", "active": False,
+             "components": [rect((0, 0), (300, 60)), {"type": "engine.Text", "text": "Loading...", "fontSize": 30,
+                                                      "alignment": "MiddleCenter", "raycastTarget": False}]},
+            {"name": "Countdown", "id": "countdown", "active": False, "components": [rect((580, 320), (80, 80))],
+             "children": [widget("CountdownText", "engine.Text", "countdownText", (0, 0), (80, 80)),
+                          widget("CountdownLegacy", "engine.Text", "countdownLegacy", (0, -50), (80, 40))]},
+            {"name": "Close", "id": "close", "active": False,
+             "components": [rect((580, 320), (80, 80)), {"type": "engine.Image", "color": [0.3, 0.3, 0.3, 1]},
+                            {"type": "engine.Button", "onClick": [bind("handler", "OnClickClose")]}],
+             "children": [label("X", 36)]},
         ],
     }
     root["components"][1]["id"] = "handler"
