@@ -1,6 +1,7 @@
 # Runs EXE with ARGS (separated by |) on a fresh DATA folder and checks that it exits 0, that
 # its log has the lines of EXPECT_LINES (separated by |) in that order, and that the file DUMP
-# holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |).
+# holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |). With GOLDEN, the
+# dump must equal that file; with LOG_LACKS, the log must have none of those texts.
 file(REMOVE_RECURSE "${DATA}")
 file(REMOVE "${DUMP}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -36,3 +37,18 @@ foreach(text IN LISTS lacks)
     message(FATAL_ERROR "the dump still has \"${text}\":\n${dump}")
   endif()
 endforeach()
+if(DEFINED LOG_LACKS)
+  string(REPLACE "|" ";" lacks "${LOG_LACKS}")
+  foreach(text IN LISTS lacks)
+    string(FIND "${log}" "${text}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "the log has \"${text}\":\n${log}")
+    endif()
+  endforeach()
+endif()
+if(DEFINED GOLDEN)
+  file(READ "${GOLDEN}" golden)
+  if(NOT dump STREQUAL golden)
+    message(FATAL_ERROR "the dump ${DUMP} differs from ${GOLDEN}:\n${dump}")
+  endif()
+endif()
