@@ -141,8 +141,8 @@ void ChainFrames(benchmark::State& state, Step step) {
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
 }
 
-void BM_Plain(benchmark::State& state) { ChainFrames(state, Step::Plain); }
-BENCHMARK(BM_Plain);
+void BM_LevelFrameBeforeTheFinish(benchmark::State& state) { ChainFrames(state, Step::Plain); }
+BENCHMARK(BM_LevelFrameBeforeTheFinish)->Unit(benchmark::kMicrosecond);
 void BM_EndOfLevelInterludeFrame(benchmark::State& state) { ChainFrames(state, Step::Interlude); }
 BENCHMARK(BM_EndOfLevelInterludeFrame)->Unit(benchmark::kMicrosecond);
 void BM_EndOfLevelScoreCardFrame(benchmark::State& state) { ChainFrames(state, Step::ScoreCard); }

@@ -4,6 +4,7 @@
 #include "engine/sdk/SimulationBase.h"
 
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace engine::sdk {
@@ -65,6 +66,16 @@ private:
         AdInfo info;
     };
     using Key = std::pair<AdFormat, std::string>;
+    using KeyView = std::pair<AdFormat, std::string_view>;
+    // Looks keys up by a view of the unit's id, so a query (polled every few frames by the
+    // game) copies no string.
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView AsView(const Key& k) { return {k.first, k.second}; }
+        static KeyView AsView(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return AsView(a) < AsView(b); }
+    };
 
     FullScreenAdEvents& FullScreenEvents(AdFormat format);
     AdViewEvents& ViewEvents(AdFormat format);
@@ -89,8 +100,8 @@ private:
     AdUnitScripts units_;
     std::string sdkKey_;
     bool initialized_ = false;
-    std::map<Key, LoadState> fullScreen_;
-    std::map<Key, View> views_;
+    std::map<Key, LoadState, KeyLess> fullScreen_;
+    std::map<Key, View, KeyLess> views_;
 };
 
 } // namespace engine::sdk
