@@ -288,7 +288,8 @@ def pools():
     return {
         "pools/Pools": {"root": {"name": "Pools", "components": [
             {"type": "Quillon.SpawnPool", "poolName": "Pools",
-             "templates": ["pools/Coin_Claim", "pools/FloatText", "pools/vfx_coin", "pools/vfx_claim_skin"]}]}},
+             "templates": ["pools/Coin_Claim", "pools/FloatText", "pools/vfx_coin", "pools/vfx_claim_skin",
+                           "pools/pool_explosion_squid", "pools/vfx_tnt_explosion", "pools/FireBall"]}]}},
         "pools/Coin_Claim": {"root": {
             "name": "Coin_Claim", "id": "coin",
             "components": [
