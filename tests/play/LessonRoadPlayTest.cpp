@@ -1,4 +1,5 @@
 #include "RoadPlay.h"
+#include "RouteCourse.h"
 #include "RoutePlayer.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -11,7 +12,6 @@
 #include "game/data/MonsterModels.h"
 #include "game/data/SkinMonsterModels.h"
 #include "game/data/ZubConfig.h"
-#include "game/gameplay/items/Item_AreaDeath.h"
 #include "game/gameplay/items/Item_CheckPoint.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/ui/hud/UI_BeforeFinish.h"
@@ -26,6 +26,7 @@
 #include "game/ui/slots/MonsterSlot.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -64,13 +65,6 @@ protected:
         RoutePlayer player(*world, [this] { Frame(); });
         return player.Walk(r, limit, {}, stop, from);
     }
-    // The route point nearest to where the pupil stands, to walk on from after a revival.
-    std::size_t NearestPoint() const {
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < route.points.size(); ++i)
-            if (glm::distance(route.points[i].at, BodyAt()) < glm::distance(route.points[best].at, BodyAt())) best = i;
-        return best;
-    }
     bool Until(const std::function<bool()>& done, double limitSeconds) {
         for (int i = 0; i < static_cast<int>(limitSeconds * 60) && !done(); ++i) Frame();
         return done();
@@ -100,25 +94,14 @@ protected:
 
     // The level's first checkpoint along the route, and the kill zone under the drop after it.
     Item_CheckPoint& FirstCheckpoint() const {
-        std::vector<Item_CheckPoint*> all = world->FindAll<Item_CheckPoint>();
-        EXPECT_FALSE(all.empty());
-        const glm::vec3 from = route.points.front().at;
-        return **std::min_element(all.begin(), all.end(), [&](auto* a, auto* b) {
-            return glm::distance(a->transform().position(), from) < glm::distance(b->transform().position(), from);
-        });
+        Item_CheckPoint* first = play::FirstCheckpoint(*world, route);
+        EXPECT_NE(first, nullptr) << "a checkpoint on the route";
+        return *first;
     }
     glm::vec3 PitAfter(const Item_CheckPoint& checkpoint) const {
-        const glm::vec3 at = checkpoint.transform().position();
-        const auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
-        glm::vec3 best(0.0f);
-        float nearest = 1e9f;
-        for (Item_AreaDeath* zone : world->FindAll<Item_AreaDeath>()) {
-            const glm::vec3 p = zone->transform().position();
-            if (p.z <= at.z) continue;
-            if (const float d = glm::distance(flat(p), flat(at)); d < nearest) nearest = d, best = p;
-        }
-        EXPECT_LT(nearest, 1e9f) << "a kill zone beyond the checkpoint";
-        return best;
+        const std::optional<glm::vec3> pit = play::PitAfter(*world, checkpoint);
+        EXPECT_TRUE(pit.has_value()) << "a kill zone beyond the checkpoint";
+        return pit.value_or(glm::vec3(0.0f));
     }
     // Walks off the edge beyond the checkpoint and falls into the kill zone below.
     void FallInThePit(const Item_CheckPoint& checkpoint) {
@@ -183,7 +166,7 @@ TEST_F(LessonRoad, TheParkourLessonWithTheCreeperFromTheMenuToTheNextLevel) {
     EXPECT_LT(glm::distance(BodyAt(), checkpoint.Point->position()), 0.2f) << "revived at the checkpoint";
 
     // On to the finish: the interlude, then the score card with the grade of one life lost.
-    ASSERT_TRUE(ToTheFinish(NearestPoint()));
+    ASSERT_TRUE(ToTheFinish(play::NearestPoint(route, BodyAt())));
     const std::vector<engine::Ref<MonsterSlot>>& watchers = UI_BeforeFinish::Instance()->MonsterLookList;
     EXPECT_FALSE(watchers[0]->gameObject().activeSelf()) << "the Creeper does not watch itself";
     EXPECT_TRUE(watchers[1]->gameObject().activeSelf());

@@ -8,6 +8,7 @@
 //
 //   road_script OUT_SCRIPT DATA_DIR TOUCH_AT_SECONDS
 
+#include "RouteCourse.h"
 #include "RoutePlayer.h"
 
 #include "Game.h"
@@ -17,17 +18,15 @@
 #include "engine/input/InputService.h"
 #include "engine/sdk/SimulatedSdks.h"
 #include "engine/ui/UiService.h"
-#include "game/gameplay/items/Item_AreaDeath.h"
-#include "game/gameplay/items/Item_CheckPoint.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/hud/UI_BeforeFinish.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -126,22 +125,12 @@ void Record(Recorder& r, double touchAt) {
     Require(!route.points.empty(), "no route of Lesson_1_0");
 
     // To the first checkpoint, then off the edge after it into the kill zone below.
-    std::vector<Item_CheckPoint*> checkpoints = r.world().FindAll<Item_CheckPoint>();
-    Require(!checkpoints.empty(), "no checkpoint");
-    const glm::vec3 start = route.points.front().at;
-    Item_CheckPoint& checkpoint = **std::min_element(checkpoints.begin(), checkpoints.end(), [&](auto* a, auto* b) {
-        return glm::distance(a->transform().position(), start) < glm::distance(b->transform().position(), start);
-    });
-    Require(r.Walk(route, 0, [&] { return checkpoint._isActive; }, 120).stopped, "the first checkpoint was never reached");
-    const glm::vec3 at = checkpoint.transform().position();
-    glm::vec3 pit(0.0f);
-    float nearest = 1e9f;
-    for (Item_AreaDeath* zone : r.world().FindAll<Item_AreaDeath>()) {
-        const glm::vec3 p = zone->transform().position();
-        const float d = glm::distance(glm::vec2(p.x, p.z), glm::vec2(at.x, at.z));
-        if (p.z > at.z && d < nearest) nearest = d, pit = p;
-    }
-    Require(nearest < 1e9f, "no kill zone beyond the checkpoint");
+    Item_CheckPoint* checkpoint = play::FirstCheckpoint(r.world(), route);
+    Require(checkpoint != nullptr, "no checkpoint");
+    Require(r.Walk(route, 0, [&] { return checkpoint->_isActive; }, 120).stopped, "the first checkpoint was never reached");
+    const std::optional<glm::vec3> beyond = play::PitAfter(r.world(), *checkpoint);
+    Require(beyond.has_value(), "no kill zone beyond the checkpoint");
+    const glm::vec3 pit = *beyond;
     r.Walk(play::Route{"pit", {{pit}, {pit + glm::vec3(0, 0, 0.5f)}}}, 0, {}, 10);
     Require(r.Until([] { return SteveController::Instance()->IsDeath(); }, 4), "the fall did not kill");
 
@@ -154,10 +143,7 @@ void Record(Recorder& r, double touchAt) {
     Require(r.Until([&] { return !r.Active("PopupDied/Panel"); }, 1), "the died popup stayed");
 
     // On from the route point nearest the checkpoint to the finish.
-    const glm::vec3 body = play::RoutePlayer(r.world(), {}).Position();
-    std::size_t from = 0;
-    for (std::size_t i = 1; i < route.points.size(); ++i)
-        if (glm::distance(route.points[i].at, body) < glm::distance(route.points[from].at, body)) from = i;
+    const std::size_t from = play::NearestPoint(route, play::RoutePlayer(r.world(), {}).Position());
     Require(r.Walk(route, from, [] { return UI_BeforeFinish::Instance()->Panel->activeSelf(); }, 180).stopped,
             "the finish was never reached");
     Require(r.Until([&] { return r.Active("Score.Touch"); }, 5), "no touch control on the score card");
