@@ -238,6 +238,18 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
     return nullptr;
 }
 
+void PhysicsWorld::ReservePairs() {
+    // The pair lists are sized when the set of colliders changes, for a few partners each, so
+    // a steady step that reaches a new number of overlaps does not have to grow them.
+    const std::size_t pairs = kPartnersReserved * colliders_.size();
+    for (auto* list : {&broadPairs_, &newPairs_, &mergedPairs_}) list->reserve(pairs);
+    candidates_.reserve(pairs);
+    moved_.reserve(colliders_.size());
+    triggers_.reserve(pairs);
+    contacts_.reserve(pairs);
+    events_.Reserve(pairs);
+}
+
 void PhysicsWorld::RefreshAttachments() {
     bodyIndex_.clear();
     for (Rigidbody* b : bodies_)
@@ -245,6 +257,7 @@ void PhysicsWorld::RefreshAttachments() {
     std::sort(bodyIndex_.begin(), bodyIndex_.end(),
               [](const auto& x, const auto& y) { return std::less<const GameObject*>()(x.first, y.first); });
     for (Collider* c : colliders_) proxies_[static_cast<std::size_t>(c->proxy_)].body = BodyOf(c->gameObject());
+    ReservePairs();
     attachmentsChanged_ = false;
     hierarchyVersion_ = world_.hierarchyVersion();
 }

@@ -162,6 +162,8 @@ private:
     World& world_;
     int hook_ = 0;
     std::uint32_t nextSerial_ = 1;
+    static constexpr std::size_t kPartnersReserved = 4;
+    void ReservePairs();
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     // Broad phase.
