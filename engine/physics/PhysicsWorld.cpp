@@ -355,7 +355,9 @@ void PhysicsWorld::UpdateTree() {
         auto index = static_cast<std::uint32_t>(c->proxy_);
         Proxy& p = proxies_[index];
         if (!p.live) continue;
+        glm::vec3 travel = p.box.Center();
         p.box = c->bounds().Expanded(kContactOffset * 0.5f);
+        travel = p.box.Center() - travel;
         if (!Finite(p.box)) {  // a broken transform overlaps nothing
             if (p.leaf >= 0) tree_.Remove(p.leaf);
             p.leaf = -1;
@@ -363,8 +365,16 @@ void PhysicsWorld::UpdateTree() {
         }
         if (p.leaf >= 0 && Contains(tree_.FatBox(p.leaf), p.box)) continue;
         Aabb fat = p.box.Expanded(kFatMargin);
-        if (p.leaf < 0) p.leaf = tree_.Insert(fat, index);
-        else tree_.Move(p.leaf, fat);
+        if (p.leaf < 0) {
+            p.leaf = tree_.Insert(fat, index);
+        } else {
+            // One on the move reaches ahead along its last step, so a steady walk is put back
+            // every few steps, not every step; capped, so a jump leaves no long box behind.
+            glm::vec3 lead = glm::clamp(travel * kFatLead, glm::vec3(-kFatReach), glm::vec3(kFatReach));
+            fat.min = glm::min(fat.min, fat.min + lead);
+            fat.max = glm::max(fat.max, fat.max + lead);
+            tree_.Move(p.leaf, fat);
+        }
         moved_.push_back(index);
     }
 }
