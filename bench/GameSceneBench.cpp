@@ -6,51 +6,18 @@
 // character, the animator posing the figure's limbs, the pad's lighting, the footstep events
 // and the follow camera in third person; the hand bob and footstep rhythm in first person.
 
-#include "GameSetup.h"
-#include "game/GameTypes.h"
+#include "GameLevel.h"
 
-#include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
-#include "engine/content/Settings.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/sdk/SimulatedSdks.h"
-#include "game/data/GameModels.h"
 #include "engine/input/InputService.h"
-#include "game/data/ZubSave.h"
 #include "game/gameplay/avatar/SteveController.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-constexpr engine::Ticks kStep = engine::kTicksPerSecond / 60;
-
-struct Game {
-    Game() {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        engine::Settings::Reload();
-        RegisterGameTypes();
-        engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
-        ZubSave::Init();
-        GameModels::CurrentLessonId = 2;
-        GameModels::CurrentMonsterIndex = 5;
-        world.SetSceneLoader(app::LoadGameScene);
-        sdks.InstallInto(world);
-    }
-    void StartLevel(benchmark::State& state) {
-        if (!world.LoadSceneNow("GameScene")) state.SkipWithError(world.lastSceneError().c_str());
-        Frame();
-    }
-    void Frame() {
-        sdks.Advance(kStep);
-        world.Step(kStep);
-    }
-    engine::World world;
-    engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(true)};
+// Lesson 2 of the Zombie: the glass bridge.
+struct Game : bench::GameLevel {
+    Game() : GameLevel(2, 5) {}
+    void StartLevel(benchmark::State& state) { Start(state); }
 };
 
 void BM_GameSceneToFirstFrame(benchmark::State& state) {

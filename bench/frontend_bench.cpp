@@ -6,8 +6,16 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" build/default/bench/frontend_bench
 //
 // Reports the median and the 99th percentile of the frames (aim: under 16.7 ms).
+//
+// BM_LessonWindowFrame is the same measure on the game itself: "GameScene" with the lesson that
+// has the most renderers of all lessons and pupils, the pupil walking in third person, with its
+// heads-up display and controls.
+
+#include "HeadlessGame.h"
 
 #include "engine/content/ContentRoot.h"
+#include "engine/input/InputService.h"
+#include "game/gameplay/avatar/SteveController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/frontend/Frontend.h"
@@ -59,10 +67,7 @@ void BuildLevel(engine::World& world) {
             r.mesh = engine::PrimitiveMesh::Box;
             o.transform().SetLocalScale({0.8f, 1.8f, 0.5f});
             o.transform().SetPosition(o.transform().position() + glm::vec3(0, 0.3f, 0));
-            char skin[] = "hero_skin_00";
-            skin[10] = static_cast<char>('0' + (i / 10 % 20 + 1) / 10);
-            skin[11] = static_cast<char>('0' + (i / 10 % 20 + 1) % 10);
-            r.material = engine::Materials::Find(skin);
+            r.material = engine::Materials::Find("hero_skin_" + std::to_string(i / 10 % 20));
             o.AddComponent<engine::BlobShadow>();
         }
         if (i % 20 == 0) o.AddComponent<engine::Outline>();
@@ -94,6 +99,25 @@ void BuildLevel(engine::World& world) {
     score.fontSize = 32;
 }
 
+struct FrameTimes {
+    std::vector<double> ms;
+    void Report(benchmark::State& state) {
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+};
+
+// One frame drawn, shown and finished, timed.
+template <class F>
+double TimedFrame(engine::Frontend& frontend, F&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    frontend.window().Swap();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_WindowFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::ContentRoot::Set(MS_CONTENT_DIR);
@@ -108,20 +132,50 @@ void BM_WindowFrame(benchmark::State& state) {
     engine::World world;
     BuildLevel(world);
     for (int i = 0; i < 10; ++i) frontend->Frame(world, engine::TicksPerFrame(60));  // warm the caches
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frontend->Frame(world, engine::TicksPerFrame(60));
-        frontend->window().Swap();
-        glFinish();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    FrameTimes frames;
+    for (auto _ : state) frames.ms.push_back(TimedFrame(*frontend, [&] { frontend->Frame(world, engine::TicksPerFrame(60)); }));
+    frames.Report(state);
 }
 // By samples per pixel: the default (none on a software renderer) and 4, asked for.
 BENCHMARK(BM_WindowFrame)->Arg(-1)->Arg(4)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_LessonWindowFrame(benchmark::State& state) {
+    HeadlessGame game;
+    // The busiest lesson: most renderers once the level stands.
+    int best = -1, lesson = 0, monster = 0;
+    for (int l = 0; l < 5; ++l) {
+        for (int m = 0; m < 8; ++m) {
+            if (!game.Enter(l, m)) continue;
+            const int renderers = static_cast<int>(game.world.FindAll<engine::Renderer>().size());
+            if (renderers > best) best = renderers, lesson = l, monster = m;
+        }
+    }
+    if (best < 0 || !game.Enter(lesson, monster)) {
+        state.SkipWithError(("no level: " + game.world.lastSceneError()).c_str());
+        return;
+    }
+    std::string error;
+    auto frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
+    if (!frontend) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    auto step = [&](engine::Ticks s) { game.Step(s); };
+    for (int i = 0; i < 30; ++i) frontend->Frame(game.world, HeadlessGame::kStep, step);
+    engine::InputService::Of(game.world).device().SetLeftStick({0.3f, 0.9f});
+    engine::InputService::Of(game.world).device().SetRightStick({0.05f, 0.0f});
+    FrameTimes frames;
+    int count = 0;
+    for (auto _ : state) {
+        frames.ms.push_back(TimedFrame(*frontend, [&] { frontend->Frame(game.world, HeadlessGame::kStep, step); }));
+        // Back to the start now and then, so the pupil stays on the lesson's route.
+        if (++count % 240 == 0) SteveController::Instance()->Reborn();
+    }
+    frames.Report(state);
+    state.SetLabel("lesson " + std::to_string(lesson) + ", pupil " + std::to_string(monster) + ", " + std::to_string(best) +
+                   " renderers");
+}
+BENCHMARK(BM_LessonWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

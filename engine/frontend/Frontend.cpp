@@ -144,6 +144,8 @@ void Frontend::Draw(World& world) {
     texts_->EndFrame();
 }
 
+int Frontend::drawnMeshes() const { return scene_->lastCounts().meshes; }
+
 void Frontend::Frame(World& world, Ticks realStep, const std::function<void(Ticks)>& step) {
     if (audio_ && &AudioService::Of(world).backend() != audio_.get()) AudioService::Of(world).SetBackend(audio_);
     PollEvents(world);

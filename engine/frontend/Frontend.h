@@ -75,6 +75,8 @@ public:
     // The frame drawn last, as shown.
     RgbaImage Capture() const { return window_->ReadPixels(); }
     Window& window() { return *window_; }
+    // How many meshes the last frame's 3D scene drew.
+    int drawnMeshes() const;
     SdkOverlay& sdkOverlay() { return *sdkOverlay_; }
     // None when not even a silent device could be had.
     MixerAudio* audio() { return audio_.get(); }

@@ -27,7 +27,30 @@ RgbaImage ShadowDisc() {
     return image;
 }
 
+// Radius of the sphere round each primitive at unit scale, by PrimitiveMesh.
+constexpr float kMeshRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 0.708f};  // box, sphere, capsule, cylinder, quad
+
 } // namespace
+
+void SceneDrawer::SetFrustum(const glm::mat4& viewProj) {
+    // The planes of the view's volume, from the rows of the matrix; each normalised so that a
+    // point's signed distance compares with a radius.
+    const glm::mat4 m = glm::transpose(viewProj);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
+}
+
+bool SceneDrawer::InView(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& p : frustum_)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+bool SceneDrawer::InView(const MeshDraw& m) const {
+    const float scale = std::max({glm::length(glm::vec3(m.world[0])), glm::length(glm::vec3(m.world[1])), glm::length(glm::vec3(m.world[2]))});
+    const float outline = m.outline ? 1.05f : 1.0f;  // a rim pushed out by a few pixels
+    return InView(glm::vec3(m.world[3]), kMeshRadius[static_cast<int>(m.mesh)] * scale * outline);
+}
 
 SceneDrawer::SceneDrawer(SpriteLibrary& sprites, TextCache& texts, TextRasterizer& rasterizer)
     : sprites_(sprites), texts_(texts), rasterizer_(rasterizer) {}
@@ -61,6 +84,7 @@ void SceneDrawer::Draw(World& world, glm::ivec2 viewport, const Camera* camera) 
     view.fogEnd = list_.fog.end;
     renderer_.Begin(view, viewport);
     if (!list_.camera) return;
+    SetFrustum(renderer_.projection() * renderer_.view());
 
     DrawMeshes();
 
@@ -122,6 +146,7 @@ void SceneDrawer::DrawBatch(const Batch& b) {
 void SceneDrawer::DrawShadows() {
     shadowInstances_.clear();
     for (const ShadowDraw& s : list_.shadows) {
+        if (!InView(s.centre, s.radius)) continue;
         // The quad faces -Z: turned to face up, a diameter across, a hair above the ground.
         glm::mat4 world(1.0f);
         world[0] = {2.0f * s.radius, 0, 0, 0};
@@ -139,7 +164,10 @@ void SceneDrawer::DrawMeshes() {
     for (auto* batches : {&opaque_, &outlines_})
         for (Batch& b : *batches) b.instances.clear();
     auto colourOf = [](const MeshDraw& m) { return m.material ? m.material.colour() : kDefaultColour; };
+    // What lies wholly outside the view costs a software renderer its vertices and set-up:
+    // it is left out.
     for (const MeshDraw& m : list_.meshes) {
+        if (!InView(m)) continue;
         if (m.outline && m.outline->width > 0.0f) {
             Look rim;
             rim.unlit = true;
@@ -168,7 +196,7 @@ void SceneDrawer::DrawMeshes() {
     run.instances.clear();
     for (const MeshDraw& m : list_.meshes) {
         const glm::vec4 colour = colourOf(m);
-        if (colour.a >= 1.0f) continue;
+        if (colour.a >= 1.0f || !InView(m)) continue;
         const Look look = LookOf(m.material);
         if (!run.instances.empty() && (run.mesh != m.mesh || !(run.look == look))) {
             DrawBatch(run);

@@ -32,7 +32,8 @@ public:
     // The drawing camera's view, or with a camera that camera's (a camera image's texture).
     void Draw(World& world, glm::ivec2 viewport, const Camera* camera = nullptr);
 
-    // What the last Draw drew (the last camera view of the interface, when it has any).
+    // What the last Draw drew (the last camera view of the interface, when it has any); what
+    // lay wholly outside the view is not counted.
     struct Counts {
         int meshes = 0;
         int particles = 0;
@@ -67,6 +68,9 @@ private:
     void DrawBatch(const Batch& batch);
     void DrawMeshes();
     void DrawShadows();
+    void SetFrustum(const glm::mat4& viewProj);
+    bool InView(glm::vec3 centre, float radius) const;
+    bool InView(const MeshDraw& m) const;
 
     SpriteLibrary& sprites_;
     TextCache& texts_;
@@ -86,6 +90,7 @@ private:
     std::unordered_map<const MaterialData*, MaterialTexture> textureOf_;
     Texture shadowTexture_;
     Counts counts_;
+    std::array<glm::vec4, 6> frustum_{};
 };
 
 } // namespace engine

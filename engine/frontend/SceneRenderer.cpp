@@ -7,6 +7,9 @@ namespace engine {
 
 namespace {
 
+// Lighting is worked out per vertex, which is exact on the flat faces of boxes and quads and
+// smooth enough on the round meshes, and leaves the pixel stage a texture read, a multiply and
+// the fog: what a software renderer pays for per pixel.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,10 +22,13 @@ uniform float uOutline;   // rim width in pixels; 0 draws the mesh itself
 uniform vec2 uViewport;
 uniform int uMapping;     // 0 stretch, 1 box faces from a 3 x 2 sheet, 2 world tiling
 uniform float uTiling;
-out vec3 vNormal;
+uniform int uLit;
+uniform int uTwoSided;    // a flat mesh seen from behind is lit as its back
+uniform vec3 uLight;
+uniform vec3 uEye;
 out vec2 vUv;
 out vec4 vColour;
-out vec3 vWorld;
+out vec3 vFromEye;
 
 // A box face's cell of a 3 x 2 sheet: front (+Z), back, top on the upper row; right (+X),
 // left, bottom below. The box's own coordinates stand upright on each face.
@@ -51,41 +57,36 @@ void main() {
         if (dot(dir, dir) > 1e-12) clip.xy += normalize(dir) * uOutline * 2.0 / uViewport * clip.w;
     }
     gl_Position = clip;
-    vNormal = iNormal * aNormal;
+    vec3 normal = iNormal * aNormal;
     // Pictures are stored from their top row, so up on a mesh is towards row 0.
     if (uMapping == 1) vUv = FaceUv(aNormal, aUv);
-    else if (uMapping == 2) vUv = WorldUv(world.xyz, vNormal);
+    else if (uMapping == 2) vUv = WorldUv(world.xyz, normal);
     else vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColour = iColour;
-    vWorld = world.xyz;
+    vFromEye = world.xyz - uEye;
+    if (uLit == 1) {
+        vec3 n = normalize(normal);
+        if (uTwoSided == 1 && dot(n, vFromEye) > 0.0) n = -n;
+        // A cool ambient, more of it from the sky above than from below, and a warm sun.
+        float sun = max(dot(n, -uLight), 0.0);
+        float sky = 0.5 + 0.5 * n.y;
+        vColour.rgb *= vec3(0.33, 0.35, 0.40) + vec3(0.22, 0.24, 0.28) * sky + vec3(0.70, 0.66, 0.58) * sun;
+    }
 }
 )";
 
 const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
-in vec3 vWorld;
-uniform int uLit;
-uniform int uTextured;
-uniform sampler2D uTexture;
-uniform vec3 uLight;
+in vec3 vFromEye;
+uniform sampler2D uTexture;  // plain white for an untextured mesh
 uniform vec3 uFogColour;
-uniform vec2 uFog;        // start and end distances
-uniform vec3 uEye;
+uniform vec2 uFog;           // start and end distances
 out vec4 fragColour;
 void main() {
-    vec4 c = vColour;
-    if (uTextured == 1) c *= texture(uTexture, vUv);
-    if (uLit == 1) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        // A cool ambient, more of it from the sky above than from below, and a warm sun.
-        float sun = max(dot(n, -uLight), 0.0);
-        float sky = 0.5 + 0.5 * n.y;
-        c.rgb *= vec3(0.33, 0.35, 0.40) + vec3(0.22, 0.24, 0.28) * sky + vec3(0.70, 0.66, 0.58) * sun;
-    }
+    vec4 c = vColour * texture(uTexture, vUv);
     // Per pixel: a large ground face has all its corners far away.
-    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
+    float fog = smoothstep(uFog.x, uFog.y, length(vFromEye));
     fragColour = vec4(mix(c.rgb, uFogColour, fog), c.a);
 }
 )";
@@ -133,10 +134,11 @@ constexpr glm::mat4 kToEye{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 
 bool SceneRenderer::Init(std::string& error) {
     if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error)) return false;
     if (!billboardProgram_.Build("billboard", kBillboardVertex, kBillboardFragment, error)) return false;
-    mesh_ = {meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uLit"),       meshProgram_.Uniform("uTextured"),
+    mesh_ = {meshProgram_.Uniform("uViewProj"), meshProgram_.Uniform("uLit"),       meshProgram_.Uniform("uTwoSided"),
              meshProgram_.Uniform("uLight"),    meshProgram_.Uniform("uOutline"),   meshProgram_.Uniform("uViewport"),
              meshProgram_.Uniform("uMapping"),  meshProgram_.Uniform("uTiling"),    meshProgram_.Uniform("uEye"),
              meshProgram_.Uniform("uFogColour"), meshProgram_.Uniform("uFog")};
+    white_ = Texture(RgbaImage(1, 1, {255, 255, 255, 255}));
     glGenBuffers(1, &instanceVbo_);
     billboard_ = {billboardProgram_.Uniform("uView"), billboardProgram_.Uniform("uProjection"),
                   billboardProgram_.Uniform("uTextured")};
@@ -176,8 +178,11 @@ void SceneRenderer::Begin(const ViewParams& view, glm::ivec2 viewport) {
     glDepthFunc(GL_LEQUAL);
     // The view's mirror turns the meshes' outward winding clockwise on screen.
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // What later draws set is only sent when it changes; the frame starts from known state.
+    state_ = {};
+    SetBlend(true);
+    SetCull(Cull::None);
 
     meshProgram_.Use();
     meshProgram_.Set(mesh_.viewProj, viewProj_);
@@ -202,45 +207,69 @@ void SceneRenderer::Upload(std::span<const MeshInstance> instances) const {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
 }
 
+void SceneRenderer::SetBlend(bool on) {
+    if (state_.blend == on) return;
+    state_.blend = on;
+    if (on) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+}
+
+void SceneRenderer::SetCull(Cull cull) {
+    if (state_.cull == cull) return;
+    state_.cull = cull;
+    if (cull == Cull::None) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull == Cull::Back ? GL_BACK : GL_FRONT);
+}
+
+void SceneRenderer::SetMeshUniforms(int lit, int twoSided, int mapping, float tiling, float outline, GLuint texture) {
+    meshProgram_.Use();
+    auto change = [](auto& held, auto value) {
+        if (held == value) return false;
+        held = value;
+        return true;
+    };
+    if (change(state_.lit, lit)) meshProgram_.Set(mesh_.lit, lit);
+    if (change(state_.twoSided, twoSided)) meshProgram_.Set(mesh_.twoSided, twoSided);
+    if (change(state_.mapping, mapping)) meshProgram_.Set(mesh_.mapping, mapping);
+    if (change(state_.tiling, tiling)) meshProgram_.Set(mesh_.tiling, tiling);
+    if (change(state_.outline, outline)) meshProgram_.Set(mesh_.outline, outline);
+    // Always bound: making a texture on first use binds it, behind this cache's back.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 void SceneRenderer::DrawMeshes(const GpuMesh& mesh, std::span<const MeshInstance> instances, const MeshStyle& style) {
     if (instances.empty()) return;
     Upload(instances);
-    meshProgram_.Use();
-    meshProgram_.Set(mesh_.lit, style.unlit ? 0 : 1);
-    meshProgram_.Set(mesh_.textured, style.texture ? 1 : 0);
-    meshProgram_.Set(mesh_.outline, 0.0f);
-    meshProgram_.Set(mesh_.mapping, style.texture ? static_cast<int>(style.mapping) : 0);
-    meshProgram_.Set(mesh_.tiling, style.tiling > 0.0f ? style.tiling : 1.0f);
-    if (style.texture) style.texture->Bind();
-    if (style.twoSided) glDisable(GL_CULL_FACE);
-    else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-    }
+    const Texture& texture = style.texture && *style.texture ? *style.texture : white_;
+    SetMeshUniforms(style.unlit ? 0 : 1, style.twoSided ? 1 : 0, style.texture ? static_cast<int>(style.mapping) : 0,
+                    style.tiling > 0.0f ? style.tiling : 1.0f, 0.0f, texture.id());
+    SetCull(style.twoSided ? Cull::None : Cull::Back);
     const bool translucent = std::any_of(instances.begin(), instances.end(), [](const MeshInstance& i) { return i.colour.a < 1.0f; });
-    glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+    // Blending reads back every pixel: only what can show through pays for it.
+    SetBlend(translucent || !texture.opaque());
+    if (translucent) glDepthMask(GL_FALSE);
     if (style.decal) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -4.0f);
     }
     mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
     if (style.decal) glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
+    if (translucent) glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::DrawOutlines(const GpuMesh& mesh, std::span<const MeshInstance> instances, float widthPixels) {
     if (instances.empty() || widthPixels <= 0.0f) return;
     Upload(instances);
-    meshProgram_.Use();
-    meshProgram_.Set(mesh_.lit, 0);
-    meshProgram_.Set(mesh_.textured, 0);
-    meshProgram_.Set(mesh_.mapping, 0);
-    meshProgram_.Set(mesh_.outline, widthPixels);
+    SetMeshUniforms(0, 0, 0, 1.0f, widthPixels, white_.id());
+    SetBlend(false);
     // Only the far side of the swollen shell: the mesh itself covers the rest.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
+    SetCull(Cull::Front);
     mesh.DrawInstances(static_cast<GLsizei>(instances.size()));
-    glCullFace(GL_BACK);
 }
 
 void SceneRenderer::DrawParticles(std::span<const Billboard> particles) { DrawBillboards(particles, nullptr); }
@@ -262,7 +291,8 @@ void SceneRenderer::DrawBillboards(std::span<const Billboard> items, const Textu
     billboardProgram_.Set(billboard_.projection, projection_);
     billboardProgram_.Set(billboard_.textured, texture ? 1 : 0);
     if (texture) texture->Bind();
-    glDisable(GL_CULL_FACE);
+    SetBlend(true);
+    SetCull(Cull::None);
     glDepthMask(GL_FALSE);
     glBindVertexArray(billboardVao_);
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);

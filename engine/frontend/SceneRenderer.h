@@ -83,9 +83,23 @@ private:
     GlProgram billboardProgram_;
     void Upload(std::span<const MeshInstance> instances) const;
 
+    enum class Cull { None, Back, Front };
+    void SetBlend(bool on);
+    void SetCull(Cull cull);
+    void SetMeshUniforms(int lit, int twoSided, int mapping, float tiling, float outline, GLuint texture);
+
     struct {
-        GLint viewProj, lit, textured, light, outline, viewport, mapping, tiling, eye, fogColour, fog;
+        GLint viewProj, lit, twoSided, light, outline, viewport, mapping, tiling, eye, fogColour, fog;
     } mesh_{};
+    // The GL switches and mesh uniforms last set, so a draw sends only what differs; the -1s
+    // force the first set.
+    struct HeldState {
+        bool blend = false;
+        Cull cull = Cull::Back;
+        int lit = -1, twoSided = -1, mapping = -1;
+        float tiling = -1.0f, outline = -1.0f;
+    } state_;
+    Texture white_;
     GLuint instanceVbo_ = 0;
     struct {
         GLint view, projection, textured;

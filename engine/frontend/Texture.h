@@ -25,11 +25,14 @@ public:
     explicit operator bool() const { return id_ != 0; }
     GLuint id() const { return id_; }
     glm::ivec2 size() const { return size_; }
+    // Every pixel fully opaque: drawn without blending.
+    bool opaque() const { return opaque_; }
     void Bind(int unit = 0) const;
 
 private:
     GLuint id_ = 0;
     glm::ivec2 size_{0};
+    bool opaque_ = false;
 };
 
 } // namespace engine

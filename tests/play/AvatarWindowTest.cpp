@@ -1,12 +1,9 @@
 // Runs with a display: through with-display.sh, a virtual X server with Mesa's software OpenGL.
 
 #include "AvatarPlay.h"
+#include "WindowPlay.h"
 
-#include "engine/frontend/Frontend.h"
-#include "engine/frontend/Png.h"
 #include "tests/engine/frontend/WindowPixels.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -18,28 +15,7 @@ bool Green(glm::ivec3 c) { return c.g > c.r + 40 && c.g > c.b + 40; }           
 bool Grey(glm::ivec3 c) { return std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 16 && c.g > 60 && c.g < 200; }
 bool Pale(glm::ivec3 c) { return c.r > 170 && c.g > 170 && c.b > 170; }         // the pad's keys
 
-class Window : public play::AvatarPlay {
-protected:
-    void SetUp() override {
-        std::string error;
-        frontend = engine::Frontend::Open(engine::WindowConfig{}, error);
-        if (!frontend) GTEST_SKIP() << "no window: " << error;
-    }
-    void Shown(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
-            frontend->Frame(*world, play::kStep, [this](engine::Ticks step) {
-                sdks->Advance(step);
-                world->Step(step);
-            });
-    }
-    RgbaImage Shot(const std::string& name) {
-        RgbaImage image = frontend->Capture();
-        std::string error;
-        engine::Png::WriteFile((std::filesystem::path(SHOTS_DIR) / (name + ".png")).string(), image, error);
-        return image;
-    }
-    std::unique_ptr<engine::Frontend> frontend;
-};
+using Window = play::WindowPlay<play::AvatarPlay>;
 
 TEST_F(Window, AThirdPersonLessonShowsTheGroundThePupilAndTheControls) {
     Enter({.view = 0});

@@ -85,46 +85,41 @@ def draw_face(c, x, y, look, w=16, h=10):
 
 
 def figure_sheet(name, look):
-    c = Canvas(CELL_W * 3, CELL_H * 2)
-    rng_seed = seed_of(name)
+    """A one-box figure: the whole figure on the box's front, back and sides."""
     skin, hair, shirt, legs, shoes = look["skin"], look["hair"], look["shirt"], look["legs"], look["shoes"]
-    for col in range(3):
-        for row in range(2):
-            x, y = col * CELL_W, row * CELL_H
-            is_top, is_bottom = (col, row) == (2, 0), (col, row) == (2, 1)
-            if is_top:
-                c.rect(x, y, CELL_W, CELL_H, hair)
-                continue
-            if is_bottom:
-                c.rect(x, y, CELL_W, CELL_H, shoes)
-                continue
-            front, back = (col, row) == (0, 0), (col, row) == (1, 0)
-            # Head.
+
+    def draw(c, x, y, face):
+        if face in ("top", "bottom"):
+            c.rect(x, y, CELL_W, CELL_H, hair if face == "top" else shoes)
+            return
+        front, back = face == "front", face == "back"
+        # Head.
+        if front:
+            draw_face(c, x, y, look)
+        else:
+            c.rect(x, y, CELL_W, 10, hair if back else skin)
+            if not back:
+                c.rect(x, y, CELL_W, 3, hair)
+                c.rect(x + (4 if face == "right" else 10), y + 4, 2, 2, shade(skin, 0.8))  # an ear
+        # Body with arms down its sides (front and back), or one arm (sides).
+        c.rect(x, y + 10, CELL_W, 12, shirt)
+        if front or back:
+            c.rect(x, y + 10, 3, 12, shade(shirt, 0.82))
+            c.rect(x + CELL_W - 3, y + 10, 3, 12, shade(shirt, 0.82))
+            c.rect(x, y + 19, 3, 3, skin)
+            c.rect(x + CELL_W - 3, y + 19, 3, 3, skin)
             if front:
-                draw_face(c, x, y, look)
-            else:
-                c.rect(x, y, CELL_W, 10, hair if back else skin)
-                if not back:
-                    c.rect(x, y, CELL_W, 3, hair)
-                    c.rect(x + (4 if col == 0 else 10), y + 4, 2, 2, shade(skin, 0.8))  # an ear
-            # Body with arms down its sides (front and back), or one arm (sides).
-            c.rect(x, y + 10, CELL_W, 12, shirt)
-            if front or back:
-                c.rect(x, y + 10, 3, 12, shade(shirt, 0.82))
-                c.rect(x + CELL_W - 3, y + 10, 3, 12, shade(shirt, 0.82))
-                c.rect(x, y + 19, 3, 3, skin)
-                c.rect(x + CELL_W - 3, y + 19, 3, 3, skin)
-                if front:
-                    c.rect(x + 6, y + 10, 4, 2, shade(skin, 0.95))  # collar
-            else:
-                c.rect(x + 5, y + 10, 6, 12, shade(shirt, 0.82))
-                c.rect(x + 5, y + 19, 6, 3, skin)
-            # Legs and shoes.
-            c.rect(x, y + 22, CELL_W, 10, legs)
-            if front or back:
-                c.rect(x + 7, y + 22, 2, 10, shade(legs, 0.7))
-            c.rect(x, y + 30, CELL_W, 2, shoes)
-    c.noise(rng_seed, 0.06)
+                c.rect(x + 6, y + 10, 4, 2, shade(skin, 0.95))  # collar
+        else:
+            c.rect(x + 5, y + 10, 6, 12, shade(shirt, 0.82))
+            c.rect(x + 5, y + 19, 6, 3, skin)
+        # Legs and shoes.
+        c.rect(x, y + 22, CELL_W, 10, legs)
+        if front or back:
+            c.rect(x + 7, y + 22, 2, 10, shade(legs, 0.7))
+        c.rect(x, y + 30, CELL_W, 2, shoes)
+    c = sheet((CELL_W, CELL_H), draw)
+    c.noise(seed_of(name), 0.06)
     return c
 
 
@@ -150,3 +145,261 @@ def face_picture(look, size):
     draw_face(c, 0, 4, look)
     c.rect(0, 14, 16, 2, shade(look["skin"], 0.7))
     return c.scaled(size // 16)
+
+
+# ---------------------------------------------------------------- jointed figures
+#
+# The pupils' figures are jointed: a head, a body, two arms and two legs, each its own box with
+# its own sheet of six faces (the same 3 x 2 layout). A part's cell has the proportions of the
+# box's front, so its pixels stay square there. The slime is one box.
+
+PART_CELLS = {"head": (16, 16), "body": (16, 16), "arm": (8, 24), "leg": (8, 24)}
+JOINTED_PARTS = ("head", "body", "arm", "leg")
+# Monster types in the figures' names: the material "pupil_<kind>" is the body.
+PUPIL_KINDS = ("creeper", "elderman", "ghost", "skeleton", "wither", "zombie", "zombiepig", "slime", "steve")
+
+# What the body's front shows besides the shirt: an extra per look, by name.
+BODY_MARKS = {"skeleton": "ribs", "wither": "ribs", "creeper": "mottled", "zombie": "tatters", "ghost": "wisps",
+              "elderman": "plain", "zombiepig": "tatters", "steve": "collar"}
+
+# The 20 hero skins' shirt patterns, cycled by id, so two skins differ in cut as well as colour.
+HERO_PATTERNS = ["collar", "stripes", "jacket", "emblem", "hoodie", "checks", "braces", "sash", "zip", "vest"]
+
+# The monsters that have a claimable skin, and its clothes: shirt, trim, pattern.
+MONSTER_SKINS = {
+    "creeper": ((220, 40, 40), (250, 220, 60), "sash"),
+    "elderman": ((40, 40, 48), (200, 60, 220), "jacket"),
+    "skeleton": ((40, 110, 220), (240, 240, 240), "stripes"),
+    "wither": ((150, 50, 190), (250, 200, 40), "emblem"),
+    "zombie": ((240, 240, 240), (220, 40, 40), "braces"),
+    "zombiepig": ((250, 200, 40), (30, 30, 30), "checks"),
+}
+
+
+def sheet(cell, draw):
+    """Six cells of `cell` size; draw(canvas, x, y, face) paints each, face one of
+    front, back, top, right, left, bottom."""
+    w, h = cell
+    c = Canvas(w * 3, h * 2)
+    for (col, row), face in {(0, 0): "front", (1, 0): "back", (2, 0): "top",
+                             (0, 1): "right", (1, 1): "left", (2, 1): "bottom"}.items():
+        draw(c, col * w, row * h, face)
+    return c
+
+
+def head_sheet(look):
+    skin, hair = look["skin"], look["hair"]
+
+    def draw(c, x, y, face):
+        if face == "front":
+            c.rect(x, y, 16, 16, skin)
+            c.rect(x, y, 16, 2, hair)
+            draw_face(c, x, y + 2, look)
+            c.rect(x, y + 15, 16, 1, shade(skin, 0.75))  # the jaw's shadow
+        elif face in ("top", "back"):
+            c.rect(x, y, 16, 16, hair)
+            if face == "back":
+                c.rect(x, y + 13, 16, 3, shade(skin, 0.9))  # the nape
+                c.rect(x, y + 11, 16, 1, shade(hair, 0.8))
+        elif face == "bottom":
+            c.rect(x, y, 16, 16, shade(skin, 0.7))
+        else:  # a side: hair over the top and back, an ear
+            c.rect(x, y, 16, 16, skin)
+            c.rect(x, y, 16, 4, hair)
+            back = range(0, 5) if face == "right" else range(11, 16)
+            c.rect(x + back.start, y, 5, 11, hair)
+            ear = 8 if face == "right" else 5
+            c.rect(x + ear, y + 6, 3, 4, shade(skin, 0.82))
+            c.rect(x + ear + 1, y + 7, 1, 2, shade(skin, 0.6))
+    c = sheet(PART_CELLS["head"], draw)
+    c.noise(seed_of("head" + str(look["skin"])), 0.04)
+    return c
+
+
+def draw_shirt_front(c, x, y, w, h, shirt, trim, skin, pattern):
+    c.rect(x, y, w, h, shirt)
+    if pattern == "collar":
+        c.rect(x + 5, y, 6, 2, skin)
+        c.rect(x + 6, y + 2, 4, 1, skin)
+        for yy in (5, 8, 11):
+            c.rect(x + 7, y + yy, 2, 1, trim)
+    elif pattern == "stripes":
+        for yy in range(1, h, 3):
+            c.rect(x, y + yy, w, 1, trim)
+    elif pattern == "jacket":
+        c.rect(x + 6, y, 4, h, trim)
+        c.rect(x + 7, y, 2, h, shade(trim, 1.3))
+        c.rect(x + 2, y + 9, 3, 2, shade(shirt, 0.7))  # pockets
+        c.rect(x + 11, y + 9, 3, 2, shade(shirt, 0.7))
+    elif pattern == "emblem":
+        c.rect(x + 5, y + 4, 6, 6, trim)
+        c.rect(x + 6, y + 5, 4, 4, shade(trim, 0.6))
+        c.rect(x + 7, y + 6, 2, 2, shade(trim, 1.4))
+    elif pattern == "hoodie":
+        c.rect(x + 3, y, 10, 3, shade(shirt, 0.75))
+        c.rect(x + 6, y + 3, 1, 4, trim)
+        c.rect(x + 9, y + 3, 1, 4, trim)
+        c.rect(x + 4, y + 10, 8, 4, shade(shirt, 0.85))
+    elif pattern == "checks":
+        for yy in range(0, h, 4):
+            for xx in range(0, w, 4):
+                if (xx // 4 + yy // 4) % 2 == 0:
+                    c.rect(x + xx, y + yy, 4, 4, trim)
+    elif pattern == "braces":
+        c.rect(x + 3, y, 2, h, trim)
+        c.rect(x + 11, y, 2, h, trim)
+        c.rect(x + 3, y + 12, 2, 1, (250, 220, 60))
+        c.rect(x + 11, y + 12, 2, 1, (250, 220, 60))
+    elif pattern == "sash":
+        for i in range(h):
+            c.rect(x + (i * w) // h, y + i, 3, 1, trim)
+    elif pattern == "zip":
+        c.rect(x + 7, y, 2, h, (200, 200, 210))
+        c.rect(x + 7, y + 3, 2, 2, (250, 250, 255))
+        c.rect(x, y + h - 3, w, 3, trim)
+    elif pattern == "vest":
+        c.rect(x, y, 4, h, trim)
+        c.rect(x + w - 4, y, 4, h, trim)
+        for yy in (4, 8, 12):
+            c.rect(x + 4, y + yy, 1, 1, (250, 220, 60))
+    elif pattern == "ribs":
+        for yy in range(3, h - 3, 3):
+            c.rect(x + 2, y + yy, w - 4, 1, shade(shirt, 0.45))
+        c.rect(x + 7, y + 2, 2, h - 4, shade(shirt, 1.2))
+    elif pattern == "mottled":
+        rng = Random(seed_of("mottled" + str(shirt)))
+        for _ in range(28):
+            c.rect(x + rng.below(w), y + rng.below(h), 1 + rng.below(2), 1, shade(shirt, 0.7 + 0.1 * rng.below(4)))
+    elif pattern == "tatters":
+        for xx in range(0, w, 3):
+            c.rect(x + xx, y + h - 2 - (xx % 2), 2, 2 + (xx % 2), skin)
+        c.rect(x + 3, y + 5, 3, 2, skin)  # a tear
+    elif pattern == "wisps":
+        for xx in range(1, w, 4):
+            c.rect(x + xx, y + 4 + (xx % 3), 2, 4, shade(shirt, 0.92))
+    c.rect(x, y + h - 1, w, 1, shade(shirt, 0.7))  # the belt line
+
+
+def body_sheet(look, shirt=None, trim=None, pattern=None):
+    shirt = shirt or look["shirt"]
+    trim = trim or shade(shirt, 0.7)
+    pattern = pattern or "plain"
+    skin = look["skin"]
+
+    def draw(c, x, y, face):
+        if face == "front":
+            draw_shirt_front(c, x, y, 16, 16, shirt, trim, skin, pattern)
+        elif face == "bottom":
+            c.rect(x, y, 16, 16, look["legs"])
+        elif face == "top":
+            c.rect(x, y, 16, 16, shirt)
+            c.rect(x + 5, y + 5, 6, 6, skin)  # the neck, under the head
+        else:
+            c.rect(x, y, 16, 16, shade(shirt, 0.92))
+            if pattern in ("stripes", "checks", "ribs"):
+                for yy in range(1, 16, 3):
+                    c.rect(x, y + yy, 16, 1, shade(trim, 0.9))
+            if face == "back" and pattern == "hoodie":
+                c.rect(x + 3, y, 10, 5, shade(shirt, 0.75))
+            c.rect(x, y + 15, 16, 1, shade(shirt, 0.7))
+    c = sheet(PART_CELLS["body"], draw)
+    c.noise(seed_of("body" + str(shirt) + pattern), 0.05)
+    return c
+
+
+def arm_sheet(look):
+    shirt, skin = look["shirt"], look["skin"]
+    bony = BODY_MARKS.get(look.get("kind", ""), "") == "ribs"
+
+    def draw(c, x, y, face):
+        if face == "top":
+            c.rect(x, y, 8, 24, shirt)
+        elif face == "bottom":
+            c.rect(x, y, 8, 24, shade(skin, 0.85))
+        else:
+            c.rect(x, y, 8, 24, shirt)
+            c.rect(x, y + 8, 8, 1, shade(shirt, 0.75))  # the sleeve's hem
+            c.rect(x, y + 9, 8, 15, skin)
+            if bony:
+                c.rect(x, y + 9, 2, 15, shade(skin, 0.55))
+                c.rect(x + 6, y + 9, 2, 15, shade(skin, 0.55))
+            c.rect(x, y + 20, 8, 4, shade(skin, 0.9))  # the hand
+            if face == "front":
+                c.rect(x + 2, y + 23, 1, 1, shade(skin, 0.6))
+                c.rect(x + 5, y + 23, 1, 1, shade(skin, 0.6))
+    c = sheet(PART_CELLS["arm"], draw)
+    c.noise(seed_of("arm" + str(shirt)), 0.05)
+    return c
+
+
+def leg_sheet(look):
+    legs, shoes = look["legs"], look["shoes"]
+
+    def draw(c, x, y, face):
+        if face == "top":
+            c.rect(x, y, 8, 24, legs)
+        elif face == "bottom":
+            c.rect(x, y, 8, 24, shade(shoes, 0.7))
+        else:
+            c.rect(x, y, 8, 24, legs)
+            c.rect(x, y + 10, 8, 1, shade(legs, 0.8))  # the knee
+            c.rect(x, y + 19, 8, 5, shoes)
+            if face == "front":
+                c.rect(x + 1, y + 19, 6, 1, shade(shoes, 1.3))  # the toe cap
+    c = sheet(PART_CELLS["leg"], draw)
+    c.noise(seed_of("leg" + str(legs)), 0.05)
+    return c
+
+
+def slime_sheet(look):
+    """The slime is one cube: a see-through skin round a darker core, its mouth on the front
+    (the eyes are boxes of their own)."""
+    outer, core = look["skin"], shade(look["skin"], 0.72)
+
+    def draw(c, x, y, face):
+        c.rect(x, y, 16, 16, outer)
+        c.frame(x, y, 16, 16, shade(outer, 1.2))
+        c.rect(x + 4, y + 4, 8, 8, core)
+        if face == "front":
+            c.rect(x + 6, y + 11, 4, 1, shade(core, 0.5))
+        if face == "top":
+            c.rect(x + 2, y + 2, 3, 1, shade(outer, 1.5))
+    c = sheet((16, 16), draw)
+    c.noise(seed_of("slime"), 0.04)
+    return c
+
+
+def pupil_look(kind):
+    look = dict(MONSTERS[kind])
+    look["kind"] = kind
+    return look
+
+
+def part_picture(kind, part):
+    """The texture of one part of a pupil's figure, or None for a part it has not."""
+    if kind not in MONSTERS:
+        return None
+    look = pupil_look(kind)
+    if kind == "slime":
+        return slime_sheet(look) if part == "body" else None
+    if part == "body":
+        return body_sheet(look, pattern=BODY_MARKS.get(kind, "plain"))
+    return {"head": head_sheet, "arm": arm_sheet, "leg": leg_sheet}[part](look) if part in PART_CELLS else None
+
+
+def hero_skin_picture(skin_id):
+    """The body of hero skin `skin_id` (0-19)."""
+    if not 0 <= skin_id < len(HERO_SKINS):
+        return None
+    shirt, legs = HERO_SKINS[skin_id]
+    look = dict(pupil_look("steve"), legs=legs)
+    trim = legs if legs != shirt else shade(shirt, 1.6)
+    return body_sheet(look, shirt, trim, HERO_PATTERNS[skin_id % len(HERO_PATTERNS)])
+
+
+def monster_skin_picture(kind):
+    """The body of a monster's claimable skin: its own colours under festive clothes."""
+    if kind not in MONSTER_SKINS:
+        return None
+    shirt, trim, pattern = MONSTER_SKINS[kind]
+    return body_sheet(pupil_look(kind), shirt, trim, pattern)

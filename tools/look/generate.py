@@ -6,7 +6,8 @@
 Reads the names content/ uses: sprites (any field whose name holds "sprite", and the lists in
 SPRITE_LIST_FIELDS) in every scene and template, textures in materials.json, and clips in
 audio/manifest.json. It writes content/sprites/<name>.png, content/textures/<name>.png and
-content/audio/<clip>.wav, sets each clip's file and length in the manifest, and removes
+content/audio/<clip>.wav, sets each clip's file and length in the manifest, writes the
+figures' materials into materials.json (tools/look/materials.py), and removes
 pictures and sounds that nothing names any more. The same content always gives the same bytes.
 
 --check writes nothing: it fails (exit 1) when a file differs from what would be made, is
@@ -22,6 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import audio  # noqa: E402
+import materials  # noqa: E402
 import sprites  # noqa: E402
 import textures  # noqa: E402
 
@@ -61,15 +63,21 @@ def sprite_names(content):
     return sorted(names)
 
 
-def texture_names(content):
+def material_library(content):
+    """materials.json with the figures' entries as the generator makes them."""
     with open(os.path.join(content, "materials.json"), encoding="utf-8") as fh:
-        return sorted({m["texture"] for m in json.load(fh)["materials"] if m.get("texture")})
+        return materials.library(json.load(fh)["materials"])
 
 
-def manifest_text(clips):
-    lines = ['{', '  "clips": [']
-    for i, c in enumerate(clips):
-        lines.append("    " + json.dumps(c, ensure_ascii=False) + ("," if i + 1 < len(clips) else ""))
+def texture_names(library):
+    return sorted({m["texture"] for m in library if m.get("texture")})
+
+
+def listing(key, entries):
+    """A file of one list under `key`, an entry a line, as the manifest and materials.json are."""
+    lines = ['{', '  "%s": [' % key]
+    for i, e in enumerate(entries):
+        lines.append("    " + json.dumps(e, ensure_ascii=False) + ("," if i + 1 < len(entries) else ""))
     lines += ["  ]", "}", ""]
     return "\n".join(lines)
 
@@ -77,8 +85,10 @@ def manifest_text(clips):
 def build(content):
     """Every output file: relative path -> bytes. Raises SystemExit on names without recipes."""
     out, unknown = {}, []
+    library = material_library(content)
+    out["materials.json"] = listing("materials", library).encode("utf-8")
     pictures = [("sprite", "sprites", sprite_names(content), sprites.make, "sprites.py: RECIPES or RULES"),
-                ("texture", "textures", texture_names(content), textures.make, "textures.py: RECIPES or PATTERNS")]
+                ("texture", "textures", texture_names(library), textures.make, "textures.py: RECIPES or PATTERNS")]
     for kind, folder, names, make, table in pictures:
         for name in names:
             picture = make(name)
@@ -99,7 +109,7 @@ def build(content):
         file = clip["name"] + ".wav"
         out["audio/" + file] = audio.wav(samples)
         clips.append({"name": clip["name"], "length": round(len(samples) / audio.RATE, 4), "file": file})
-    out["audio/manifest.json"] = manifest_text(clips).encode("utf-8")
+    out["audio/manifest.json"] = listing("clips", clips).encode("utf-8")
     if unknown:
         sys.exit("no recipe for:\n  " + "\n  ".join(unknown))
     return out

@@ -31,6 +31,9 @@ class Generator(unittest.TestCase):
     def tearDown(self):
         self.dir.cleanup()
 
+    def materials(self, entries):
+        write(os.path.join(self.content, "materials.json"), {"materials": entries})
+
     def scene(self, component):
         write(os.path.join(self.content, "scenes", "S.json"), {"objects": [{"name": "A", "components": [component]}]})
 
@@ -63,11 +66,37 @@ class Generator(unittest.TestCase):
         self.assertEqual(first, second)
 
     def test_a_name_without_a_recipe_stops_the_run_and_says_where_to_add_it(self):
-        self.scene({"sprite": "mystery_thing"})
-        result = self.run_tool()
-        self.assertNotEqual(result.returncode, 0)
-        self.assertIn("sprite \"mystery_thing\"", result.stderr)
-        self.assertIn("sprites.py", result.stderr)
+        cases = [
+            ("sprite", lambda: self.scene({"sprite": "mystery_thing"}), "sprites.py"),
+            ("texture", lambda: self.materials([{"name": "odd", "texture": "mystery_thing"}]), "textures.py"),
+            ("clip", lambda: write(os.path.join(self.content, "audio", "manifest.json"),
+                                   {"clips": [{"name": "mystery_thing", "length": 1}]}), "audio.py"),
+        ]
+        for kind, name_it, table in cases:
+            with self.subTest(kind):
+                self.tearDown()
+                self.setUp()
+                name_it()
+                result = self.run_tool()
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn('%s "mystery_thing"' % kind, result.stderr)
+                self.assertIn(table, result.stderr)
+
+    def test_the_figures_materials_follow_the_authored_ones_which_stay_as_they_are(self):
+        self.materials([{"name": "plain"}, {"name": "pupil_creeper", "colour": [0, 1, 0, 1]}, {"name": "tnt", "texture": "tnt"}])
+        self.assertEqual(self.run_tool().returncode, 0)
+        with open(os.path.join(self.content, "materials.json"), encoding="utf-8") as fh:
+            library = json.load(fh)["materials"]
+        names = [m["name"] for m in library]
+        self.assertEqual(names[:2], ["plain", "tnt"], "authored entries first, in their order")
+        self.assertEqual(names.count("pupil_creeper"), 1, "a figure's material is the generator's, never a second one")
+        creeper = next(m for m in library if m["name"] == "pupil_creeper")
+        self.assertEqual(creeper["texture"], "pupils/creeper_body")
+        for name in ("pupil_creeper_head", "pupil_steve_leg", "hero_skin_0", "hero_skin_19", "monster_zombie_skin"):
+            self.assertIn(name, names)
+        for m in library:
+            if m.get("texture"):
+                self.assertIn("textures/%s.png" % m["texture"], self.files())
 
     def test_check_finds_changed_missing_and_unnamed_files(self):
         self.run_tool()

@@ -128,10 +128,9 @@ RECIPES = {
 }
 
 PATTERNS = [
-    (re.compile(r"skins/hero_skin_(\d\d)$"), lambda m: figures.figure_sheet(m.group(0), figures.hero_look(int(m.group(1)) - 1))
-     if 1 <= int(m.group(1)) <= len(figures.HERO_SKINS) else None),
-    (re.compile(r"monsters/monster_([a-z]+)_skin$"), lambda m: figures.figure_sheet(m.group(0), figures.monster_skin_look(m.group(1)))
-     if m.group(1) in figures.MONSTERS else None),
+    (re.compile(r"pupils/([a-z]+)_(head|body|arm|leg)$"), lambda m: figures.part_picture(m.group(1), m.group(2))),
+    (re.compile(r"skins/hero_skin_(\d+)$"), lambda m: figures.hero_skin_picture(int(m.group(1)))),
+    (re.compile(r"monsters/monster_([a-z]+)_skin$"), lambda m: figures.monster_skin_picture(m.group(1))),
     (re.compile(r"monsters/monster_([a-z]+)$"), lambda m: figures.figure_sheet(m.group(0), figures.MONSTERS[m.group(1)])
      if m.group(1) in figures.MONSTERS else None),
 ]

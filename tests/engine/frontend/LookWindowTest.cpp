@@ -131,6 +131,20 @@ TEST_F(LookWindow, SunAndSkyShadeEachFaceAndFogMeetsTheSky) {
     EXPECT_GT(distance(near, sky), 80.0f);
 }
 
+TEST_F(LookWindow, WhatLiesWhollyOutsideTheViewIsLeftOutAndWhatReachesIntoItIsDrawn) {
+    Shot();
+    const int seen = frontend->drawnMeshes();
+    // Behind the camera, and far off to the side: neither adds a draw.
+    Thing("Behind", engine::PrimitiveMesh::Sphere, "stone", {0, 2, -12}, {2, 2, 2});
+    Thing("Aside", engine::PrimitiveMesh::Box, "stone", {-60, 1, 4}, {1, 1, 1});
+    // A long wall whose middle is far off to the left but whose end reaches the left of the view.
+    Thing("Wall", engine::PrimitiveMesh::Box, "wall", {-33, 1, 8}, {60, 2, 0.5f});
+    const RgbaImage shot = Shot();
+    EXPECT_EQ(frontend->drawnMeshes(), seen + 1) << "only the wall is drawn";
+    auto brick = [](glm::ivec3 p) { return p.r > p.g + 40 && p.r > p.b + 40; };
+    EXPECT_GT(Count(shot, {0, 250, 200, 150}, brick), 2000) << "the wall's end shows at the left";
+}
+
 TEST_F(LookWindow, ASoftwareRendererGoesWithoutSamplesUnlessAskedForThem) {
     ASSERT_TRUE(frontend->window().SoftwareRenderer()) << "the virtual display draws with Mesa's software renderer";
     EXPECT_EQ(frontend->window().samples(), 1);
