@@ -75,8 +75,20 @@ void Animator::Enter(int state, bool blend) {
     stateTime_ = 0;
     lastClock_ = world().time().time;
     fresh_ = true;
-    if (history_.size() == kHistoryLength) history_.erase(history_.begin());
-    history_.push_back({controller->states[static_cast<std::size_t>(state)].name, world().time().time});
+    const std::string& name = controller->states[static_cast<std::size_t>(state)].name;
+    if (history_.size() < kHistoryLength) {
+        history_.push_back({name, world().time().time});
+    } else {
+        history_[oldest_].state = name;  // into the string already there, with no new allocation
+        history_[oldest_].time = world().time().time;
+        oldest_ = (oldest_ + 1) % kHistoryLength;
+    }
+}
+
+const std::vector<AnimatorHistoryEntry>& Animator::history() const {
+    std::rotate(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(oldest_), history_.end());
+    oldest_ = 0;
+    return history_;
 }
 
 const std::string& Animator::currentState() const {

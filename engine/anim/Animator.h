@@ -52,7 +52,7 @@ public:
     const std::string& currentState() const;
     double stateTime() const { return SecondsFromTicks(stateTime_); }
     // The states entered, oldest first (the last 256).
-    const std::vector<AnimatorHistoryEntry>& history() const { return history_; }
+    const std::vector<AnimatorHistoryEntry>& history() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -88,7 +88,10 @@ private:
     Ticks lastClock_ = 0;  // game time of the last step or entry
     bool fresh_ = false;  // the state has not moved yet: events at its very start are due
     std::vector<double> values_;  // by parameter; triggers 1 while set
-    std::vector<AnimatorHistoryEntry> history_;
+    // Once full, a ring: an entry overwrites the oldest, at oldest_, and a read puts them back
+    // in order. Entering a state is frequent; reading the history is for tests.
+    mutable std::vector<AnimatorHistoryEntry> history_;
+    mutable std::size_t oldest_ = 0;
     std::vector<Bone> bones_;  // by the controller's bindings
     std::vector<std::pair<Ref<Transform>, Pose>> rests_;  // every object met, as it stood then
     std::vector<Pose> poses_;  // this step's target poses, kept to spare an allocation

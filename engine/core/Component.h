@@ -41,7 +41,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     World& world() const;
 
     bool enabled() const { return enabled_; }
@@ -91,6 +91,7 @@ private:
     friend class World;
 
     GameObject* object_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here so a move needs no trip through the object
     std::uint64_t wakeSequence_ = 0;
     int priority_ = 0;
     HookSet hooks_ = kAllHooks;  // settled when it wakes

@@ -11,6 +11,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform->object_ = this;
+    transform->transform_ = transform_;
     components_.push_back(std::move(transform));
 }
 
@@ -25,6 +26,7 @@ void GameObject::SetActive(bool active) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = transform_;
     components_.push_back(std::move(component));
     if (destroyed_) {
         c.destroyed_ = true;
@@ -52,13 +54,16 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
 
     if (parent_) {
         std::erase(parent_->children_, this);
+        parent_->transform_->CountChildren(parent_->children_.size());
     } else {
         world_->RemoveRoot(*this);
     }
     parent_ = newParent;
+    transform_->LinkParent(newParent ? newParent->transform_ : nullptr);
     ++world_->hierarchyVersion_;
     if (newParent) {
         newParent->children_.push_back(this);
+        newParent->transform_->CountChildren(newParent->children_.size());
         scene_ = nullptr;
     } else {
         world_->AddRoot(oldScene ? *oldScene : world_->activeScene(), *this);

@@ -67,22 +67,10 @@ glm::vec3 Transform::localEulerAngles() const {
     return localEuler_;
 }
 
-void Transform::MarkDirty() {
-    ++version_;
-    dirty_ = true;
-    cached_ &= kLocalEuler;  // what is read of the world pose goes; the local angles stay
+void Transform::MarkChildrenDirty() {
     for (GameObject* child : gameObject().children()) child->transform().MarkDirty();
 }
 
-void Transform::SetLocalPosition(glm::vec3 p) {
-    localPosition_ = p;
-    MarkDirty();
-}
-void Transform::SetLocalRotation(glm::quat r) {
-    localRotation_ = glm::normalize(r);
-    cached_ &= ~kLocalEuler;
-    MarkDirty();
-}
 void Transform::SetLocalScale(glm::vec3 s) {
     localScale_ = s;
     MarkDirty();
@@ -111,18 +99,18 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 
 // A root's world pose is its local one; only what hangs below a parent needs the matrices.
 glm::vec3 Transform::position() const {
-    if (!gameObject().parent()) return localPosition_;
+    if (!parent_) return localPosition_;
     return glm::vec3(localToWorldMatrix()[3]);
 }
 
 glm::quat Transform::rotation() const {
-    if (!gameObject().parent()) return localRotation_;
+    if (!parent_) return localRotation_;
     localToWorldMatrix();
     return worldRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
-    if (!gameObject().parent()) return localEulerAngles();
+    if (!parent_) return localEulerAngles();
     if (!(cached_ & kWorldEuler)) {
         worldEuler_ = ToEuler(rotation());
         cached_ |= kWorldEuler;
@@ -143,9 +131,8 @@ glm::vec3 Transform::lossyScale() const {
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
 }
 
-void Transform::SetPosition(glm::vec3 p) {
-    Transform* parentTransform = parent();
-    if (!parentTransform) return SetLocalPosition(p);
+void Transform::SetPositionUnderParent(glm::vec3 p) {
+    Transform* parentTransform = parent_;
     glm::vec3 local(parentTransform->worldToLocalMatrix() * glm::vec4(p, 1.0f));
     if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z)) // a parent scaled to nothing
         local = glm::inverse(parentTransform->rotation()) * (p - parentTransform->position()) /
@@ -167,8 +154,6 @@ void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat r) {
     SetRotation(r);
 }
 
-void Transform::Rotate(glm::vec3 eulerDegrees) { SetLocalRotation(localRotation_ * FromEuler(eulerDegrees)); }
-
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 direction = target - position();
     if (glm::dot(direction, direction) < 1e-12f) return;
@@ -176,11 +161,6 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 up = worldUp;
     if (std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
     SetRotation(glm::quatLookAtLH(direction, up));
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,8 +18,15 @@ public:
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const;
-    void SetLocalPosition(glm::vec3 p);
-    void SetLocalRotation(glm::quat r);
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
+    void SetLocalRotation(glm::quat r) {
+        localRotation_ = glm::normalize(r);
+        cached_ &= ~kLocalEuler;
+        MarkDirty();
+    }
     void SetLocalScale(glm::vec3 s);
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -26,7 +34,10 @@ public:
     glm::quat rotation() const;
     glm::vec3 eulerAngles() const;
     glm::vec3 lossyScale() const;
-    void SetPosition(glm::vec3 p);
+    void SetPosition(glm::vec3 p) {
+        if (!parent_) return SetLocalPosition(p);
+        SetPositionUnderParent(p);
+    }
     void SetRotation(glm::quat r);
     void SetEulerAngles(glm::vec3 degrees);
     void SetPositionAndRotation(glm::vec3 p, glm::quat r);
@@ -36,7 +47,14 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
     void Translate(glm::vec3 worldOffset) { SetPosition(position() + worldOffset); }
-    void Rotate(glm::vec3 eulerDegrees); // about the local axes
+    // About the local axes. A turn about y alone, the common case, skips the general conversion
+    // (which would give the same bits).
+    void Rotate(glm::vec3 eulerDegrees) {
+        if (eulerDegrees.x == 0.0f && eulerDegrees.z == 0.0f)
+            SetLocalRotation(localRotation_ * glm::angleAxis(glm::radians(eulerDegrees.y), glm::vec3(0.0f, 1.0f, 0.0f)));
+        else
+            SetLocalRotation(localRotation_ * FromEuler(eulerDegrees));
+    }
     void LookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
 
     const glm::mat4& localToWorldMatrix() const;
@@ -46,7 +64,7 @@ public:
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
     glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
 
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool keepWorld = true);
 
     // Bumped on every change to this transform or an ancestor; physics reads it to tell
@@ -60,7 +78,18 @@ public:
 
 private:
     friend class GameObject;
-    void MarkDirty();
+    friend class World;
+    void MarkDirty() {
+        ++version_;
+        dirty_ = true;
+        cached_ &= kLocalEuler;  // what is read of the world pose goes; the local angles stay
+        if (childCount_ != 0) MarkChildrenDirty();
+    }
+    void MarkChildrenDirty();
+    void SetPositionUnderParent(glm::vec3 p);
+    // The hierarchy's links, mirrored from the objects so a move reads no object.
+    void LinkParent(Transform* parent) { parent_ = parent; }
+    void CountChildren(std::size_t count) { childCount_ = static_cast<std::uint32_t>(count); }
     // A scale to divide by, with axes scaled to nothing counted as 1.
     static glm::vec3 Divisor(glm::vec3 scale);
 
@@ -68,6 +97,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t version_ = 0;
+    Transform* parent_ = nullptr;
+    std::uint32_t childCount_ = 0;
     mutable bool dirty_ = true;
     mutable std::uint8_t cached_ = 0;
     glm::vec3 localScale_{1.0f};

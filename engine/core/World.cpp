@@ -73,6 +73,8 @@ GameObject& World::NewObject(std::string name, GameObject* parent, Scene* scene,
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        object.transform_->LinkParent(parent->transform_);
+        parent->transform_->CountChildren(parent->children_.size());
         object.activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
         AddRoot(scene ? *scene : *activeScene_, object);
@@ -249,7 +251,6 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-Transform& Component::transform() const { return object_->transform(); }
 World& Component::world() const { return object_->world(); }
 
 // ---------------------------------------------------------------- destruction
@@ -344,7 +345,9 @@ void World::ProcessDestroys() {
     for (GameObject* o : freed) {
         if (o->parent_) {
             std::erase(o->parent_->children_, o);
+            o->parent_->transform_->CountChildren(o->parent_->children_.size());
             o->parent_ = nullptr;
+            o->transform_->LinkParent(nullptr);
         } else {
             RemoveRoot(*o);
         }

@@ -73,6 +73,12 @@ PairRecord* PairEvents::Find(PairChannel channel, std::uint64_t key, std::size_t
     return it != pairs.end() && it->Key() == key ? &*it : nullptr;
 }
 
+void PairEvents::Reserve(std::size_t pairs) {
+    for (std::vector<PairRecord>& list : pairs_) list.reserve(pairs);
+    merged_.reserve(pairs);
+    for (std::vector<Event>* list : {&events_, &pending_, &begins_, &stays_}) list->reserve(2 * pairs);
+}
+
 void PairEvents::Begin() {
     events_.clear();
     events_.insert(events_.end(), pending_.begin(), pending_.end());

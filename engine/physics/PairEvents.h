@@ -31,6 +31,8 @@ public:
     // A step's events: Begin (queues the ends owed by drops), Update for triggers, then for
     // contacts, then HandOut.
     void Begin();
+    // Room for this many pairs a channel, and their events, without growing.
+    void Reserve(std::size_t pairs);
     // Diffs this step's pairs of a channel (sorted by key) against the last step's and queues
     // the events.
     void Update(PairChannel channel, const std::vector<PairRecord>& current);

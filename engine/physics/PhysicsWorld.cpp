@@ -238,6 +238,18 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
     return nullptr;
 }
 
+void PhysicsWorld::ReservePairs() {
+    // The pair lists are sized when the set of colliders changes, for a few partners each, so
+    // a steady step that reaches a new number of overlaps does not have to grow them.
+    const std::size_t pairs = kPartnersReserved * colliders_.size();
+    for (auto* list : {&broadPairs_, &newPairs_, &mergedPairs_}) list->reserve(pairs);
+    candidates_.reserve(pairs);
+    moved_.reserve(colliders_.size());
+    triggers_.reserve(pairs);
+    contacts_.reserve(pairs);
+    events_.Reserve(pairs);
+}
+
 void PhysicsWorld::RefreshAttachments() {
     bodyIndex_.clear();
     for (Rigidbody* b : bodies_)
@@ -245,6 +257,7 @@ void PhysicsWorld::RefreshAttachments() {
     std::sort(bodyIndex_.begin(), bodyIndex_.end(),
               [](const auto& x, const auto& y) { return std::less<const GameObject*>()(x.first, y.first); });
     for (Collider* c : colliders_) proxies_[static_cast<std::size_t>(c->proxy_)].body = BodyOf(c->gameObject());
+    ReservePairs();
     attachmentsChanged_ = false;
     hierarchyVersion_ = world_.hierarchyVersion();
 }
@@ -342,7 +355,9 @@ void PhysicsWorld::UpdateTree() {
         auto index = static_cast<std::uint32_t>(c->proxy_);
         Proxy& p = proxies_[index];
         if (!p.live) continue;
+        glm::vec3 travel = p.box.Center();
         p.box = c->bounds().Expanded(kContactOffset * 0.5f);
+        travel = p.box.Center() - travel;
         if (!Finite(p.box)) {  // a broken transform overlaps nothing
             if (p.leaf >= 0) tree_.Remove(p.leaf);
             p.leaf = -1;
@@ -350,8 +365,16 @@ void PhysicsWorld::UpdateTree() {
         }
         if (p.leaf >= 0 && Contains(tree_.FatBox(p.leaf), p.box)) continue;
         Aabb fat = p.box.Expanded(kFatMargin);
-        if (p.leaf < 0) p.leaf = tree_.Insert(fat, index);
-        else tree_.Move(p.leaf, fat);
+        if (p.leaf < 0) {
+            p.leaf = tree_.Insert(fat, index);
+        } else {
+            // One on the move reaches ahead along its last step, so a steady walk is put back
+            // every few steps, not every step; capped, so a jump leaves no long box behind.
+            glm::vec3 lead = glm::clamp(travel * kFatLead, glm::vec3(-kFatReach), glm::vec3(kFatReach));
+            fat.min = glm::min(fat.min, fat.min + lead);
+            fat.max = glm::max(fat.max, fat.max + lead);
+            tree_.Move(p.leaf, fat);
+        }
         moved_.push_back(index);
     }
 }

@@ -119,6 +119,9 @@ public:
 
     // Fattening of the broad phase's boxes, in units.
     static constexpr float kFatMargin = 0.1f;
+    // How many of its last steps a moving collider's fat box reaches ahead, and at most how far.
+    static constexpr float kFatLead = 4.0f;
+    static constexpr float kFatReach = 1.0f;
 
 private:
     // A registered collider as the step sees it.
@@ -162,6 +165,8 @@ private:
     World& world_;
     int hook_ = 0;
     std::uint32_t nextSerial_ = 1;
+    static constexpr std::size_t kPartnersReserved = 4;
+    void ReservePairs();
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     // Broad phase.

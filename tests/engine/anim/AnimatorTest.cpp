@@ -98,6 +98,31 @@ TEST_F(Animation, PlayDoesNotRestartTheStateItIsIn) {
     EXPECT_EQ(anim.currentState(), "Run");
 }
 
+TEST_F(Animation, TheHistoryKeepsTheLast256StatesOldestFirstAlsoWhenReadMidway) {
+    const char* cycle[] = {"Fall", "Run", "Die"};
+    Lines entered{"Idle"};
+    auto enter = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            entered.push_back(cycle[entered.size() % 3]);
+            anim.Play(entered.back());
+        }
+    };
+    auto expectLast256 = [&] {
+        EXPECT_EQ(States(), Lines(entered.end() - 256, entered.end()));
+    };
+    enter(200);
+    EXPECT_EQ(States(), entered);
+    enter(70);
+    expectLast256();
+    enter(100);  // on from where the read left the ring
+    expectLast256();
+    world.StepFrames(1);
+    anim.Play("Idle");
+    entered.push_back("Idle");
+    expectLast256();
+    EXPECT_GT(anim.history().back().time, anim.history().front().time);
+}
+
 TEST_F(Animation, TriggersAndConditionsChooseTransitionsAndTriggersAreUsedUp) {
     anim.SetInteger("Walk", 1);
     world.StepFrames(1);

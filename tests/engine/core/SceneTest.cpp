@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
 
 namespace {
@@ -257,6 +258,77 @@ TEST(Transforms, AParentScaledToNothingLeavesItsChildrenWhereTheyWereAsked) {
     EXPECT_NEAR(glm::distance(placed.transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(moved.transform().position(), glm::vec3(4, 5, 6)), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(moved.transform().localScale(), glm::vec3(2, 2, 2)), 0.0f, 1e-5f);
+}
+
+TEST(Transforms, AMoveReachesExactlyWhatHangsBelowAfterReparentingAndDestruction) {
+    // A hangs c, which hangs g; s is c's sibling. Every world pose is read before the change,
+    // so a move that fails to reach a child shows as a stale cached pose.
+    struct Case {
+        const char* name;
+        void (*change)(World&, std::map<std::string, GameObject*>&);
+        const char* moved;
+        const char* watched;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"a grandchild follows", [](World&, auto&) {}, "A", "g", true},
+        {"reparented to B, A's move leaves it", [](World&, auto& o) { o["c"]->SetParent(o["B"]); }, "A", "c", false},
+        {"reparented to B, B's move takes it", [](World&, auto& o) { o["c"]->SetParent(o["B"]); }, "B", "c", true},
+        {"reparented to B, its child goes along", [](World&, auto& o) { o["c"]->SetParent(o["B"]); }, "B", "g", true},
+        {"made a root", [](World&, auto& o) { o["c"]->SetParent(nullptr); }, "A", "c", false},
+        {"a sibling destroyed, the other follows",
+         [](World& w, auto& o) {
+             engine::Destroy(o["c"]);
+             w.StepFrames(1);
+         },
+         "A", "s", true},
+        {"an only child destroyed, then one made there",
+         [](World& w, auto& o) {
+             engine::Destroy(o["g"]);
+             w.StepFrames(1);
+             o["g"] = &w.CreateObject("new g", o["c"]);
+         },
+         "A", "g", true},
+        {"an only child destroyed, then one moved there",
+         [](World& w, auto& o) {
+             engine::Destroy(o["g"]);
+             w.StepFrames(1);
+             o["B"]->SetParent(o["c"]);
+         },
+         "A", "B", true},
+        {"moved out before its parent is destroyed",
+         [](World& w, auto& o) {
+             o["c"]->SetParent(o["B"]);
+             engine::Destroy(o["A"]);
+             w.StepFrames(1);
+         },
+         "B", "g", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        World world;
+        std::map<std::string, GameObject*> o;
+        o["A"] = &world.CreateObject("A");
+        o["B"] = &world.CreateObject("B");
+        o["B"]->transform().SetPosition({100, 0, 0});
+        o["c"] = &world.CreateObject("c", o["A"]);
+        o["c"]->transform().SetLocalPosition({1, 0, 0});
+        o["s"] = &world.CreateObject("s", o["A"]);
+        o["g"] = &world.CreateObject("g", o["c"]);
+        o["g"]->transform().SetLocalPosition({0, 1, 0});
+        for (auto& [name, object] : o) object->transform().position();
+
+        test.change(world, o);
+        for (engine::Transform* t : world.FindAll<engine::Transform>(true)) {
+            GameObject* parent = t->gameObject().parent();
+            EXPECT_EQ(t->parent(), parent ? &parent->transform() : nullptr) << t->gameObject().name();
+        }
+        engine::Transform& watched = o[test.watched]->transform();
+        glm::vec3 before = watched.position();
+        o[test.moved]->transform().Translate({0, 0, 5});
+        glm::vec3 expected = before + (test.follows ? glm::vec3(0, 0, 5) : glm::vec3(0));
+        EXPECT_NEAR(glm::distance(watched.position(), expected), 0.0f, 1e-5f);
+    }
 }
 
 TEST(Events, HandlersAddedOrRemovedWhileRaisingHearTheSnapshot) {

@@ -42,11 +42,18 @@ public:
     void OnTriggerExit(engine::Collider& other) override { heard.push_back("exit " + other.gameObject().name()); }
 };
 
-// Moves its kinematic body by a fixed offset each step.
+// Moves its kinematic body by a fixed offset each step, turning back every so many steps if asked.
 class Drift : public engine::Component {
 public:
     glm::vec3 step{0.0f};
-    void OnFixedUpdate() override { transform().Translate(step); }
+    int turnEvery = 0;
+    void OnFixedUpdate() override {
+        transform().Translate(step);
+        if (turnEvery > 0 && ++steps_ % turnEvery == 0) step = -step;
+    }
+
+private:
+    int steps_ = 0;
 };
 
 TEST(BroadPhase, FindsWhatTestingEveryPairFindsWhileBodiesFlyFastAndSlow) {
@@ -61,10 +68,12 @@ TEST(BroadPhase, FindsWhatTestingEveryPairFindsWhileBodiesFlyFastAndSlow) {
         GameObject& o = i % 2 ? test::BallAt(world, "ball", {1.0f * i, 0, 0.5f * i}, 0.4f)
                               : test::BoxAt(world, "crate", {1.0f * i, 0, 0.5f * i}, {0.7f, 0.7f, 0.7f});
         test::AddBody(o, true);
-        // Some creep, some cross the whole field in a few steps; balls and crates overlap one
-        // another too.
-        o.AddComponent<Drift>().step = glm::vec3(static_cast<float>((i * 7) % 11 - 5) * (i % 5 == 0 ? 0.7f : 0.02f), 0,
-                                                 static_cast<float>((i * 3) % 7 - 3) * (i % 4 == 0 ? 0.5f : 0.015f));
+        // Some creep, some cross the whole field in a few steps, some turn back now and then
+        // (away from where their boxes reached ahead); balls and crates overlap one another too.
+        auto& drift = o.AddComponent<Drift>();
+        drift.step = glm::vec3(static_cast<float>((i * 7) % 11 - 5) * (i % 5 == 0 ? 0.7f : 0.02f), 0,
+                               static_cast<float>((i * 3) % 7 - 3) * (i % 4 == 0 ? 0.5f : 0.015f));
+        if (i % 3 == 0) drift.turnEvery = 5 + i % 13;
     }
     for (int step = 0; step < 240; ++step) {
         world.StepFrames(1);
