@@ -1,10 +1,14 @@
 """Pixel-art looks of the blocky figures: the hero's skins and the nine monsters.
 
-Each look is a row of the tables below; a new look is one row. The figures are jointed (see
-below), and each part's box wears a sheet of its six faces.
+A figure is one box, so its look is a sheet of the box's six faces (3 x 2 cells, each 16 x 32
+pixels): front, back, top on the upper row; right, left, bottom below. The front cell holds
+the whole figure: head (rows 0-9), body and arms (10-21), legs (22-31). Each look is a row of
+the tables below; a new look is one row.
 """
 
 from canvas import Canvas, Random, seed_of, shade
+
+CELL_W, CELL_H = 16, 32
 
 # name: skin, hair (or head top), eyes, shirt, trousers, shoes, and a face style.
 MONSTERS = {
@@ -80,10 +84,58 @@ def draw_face(c, x, y, look, w=16, h=10):
         c.rect(x + 11, y + 7, 1, 1, shade(skin, 0.55))
 
 
+def figure_sheet(name, look):
+    """A one-box figure: the whole figure on the box's front, back and sides."""
+    skin, hair, shirt, legs, shoes = look["skin"], look["hair"], look["shirt"], look["legs"], look["shoes"]
+
+    def draw(c, x, y, face):
+        if face in ("top", "bottom"):
+            c.rect(x, y, CELL_W, CELL_H, hair if face == "top" else shoes)
+            return
+        front, back = face == "front", face == "back"
+        # Head.
+        if front:
+            draw_face(c, x, y, look)
+        else:
+            c.rect(x, y, CELL_W, 10, hair if back else skin)
+            if not back:
+                c.rect(x, y, CELL_W, 3, hair)
+                c.rect(x + (4 if face == "right" else 10), y + 4, 2, 2, shade(skin, 0.8))  # an ear
+        # Body with arms down its sides (front and back), or one arm (sides).
+        c.rect(x, y + 10, CELL_W, 12, shirt)
+        if front or back:
+            c.rect(x, y + 10, 3, 12, shade(shirt, 0.82))
+            c.rect(x + CELL_W - 3, y + 10, 3, 12, shade(shirt, 0.82))
+            c.rect(x, y + 19, 3, 3, skin)
+            c.rect(x + CELL_W - 3, y + 19, 3, 3, skin)
+            if front:
+                c.rect(x + 6, y + 10, 4, 2, shade(skin, 0.95))  # collar
+        else:
+            c.rect(x + 5, y + 10, 6, 12, shade(shirt, 0.82))
+            c.rect(x + 5, y + 19, 6, 3, skin)
+        # Legs and shoes.
+        c.rect(x, y + 22, CELL_W, 10, legs)
+        if front or back:
+            c.rect(x + 7, y + 22, 2, 10, shade(legs, 0.7))
+        c.rect(x, y + 30, CELL_W, 2, shoes)
+    c = sheet((CELL_W, CELL_H), draw)
+    c.noise(seed_of(name), 0.06)
+    return c
+
+
 def hero_look(skin_id):
     shirt, legs = HERO_SKINS[skin_id]
     look = dict(MONSTERS["steve"])
     look.update(shirt=shirt, legs=legs, hair=HERO_HAIR[skin_id % len(HERO_HAIR)])
+    return look
+
+
+def monster_skin_look(kind):
+    """The claimable skin of a monster: its own face in festive clothes."""
+    look = dict(MONSTERS[kind])
+    rng = Random(seed_of(kind + "_skin"))
+    palette = [(220, 40, 40), (250, 200, 40), (40, 110, 220), (240, 240, 240), (150, 50, 190), (30, 30, 30)]
+    look.update(shirt=palette[rng.below(len(palette))], legs=palette[rng.below(len(palette))], shoes=(250, 200, 40))
     return look
 
 
@@ -121,8 +173,6 @@ MONSTER_SKINS = {
     "wither": ((150, 50, 190), (250, 200, 40), "emblem"),
     "zombie": ((240, 240, 240), (220, 40, 40), "braces"),
     "zombiepig": ((250, 200, 40), (30, 30, 30), "checks"),
-    "ghost": ((230, 120, 40), (40, 40, 40), "vest"),
-    "slime": ((240, 110, 170), (250, 200, 40), "plain"),
 }
 
 
@@ -348,36 +398,8 @@ def hero_skin_picture(skin_id):
 
 
 def monster_skin_picture(kind):
-    """The body of a monster's claimable skin: its own colours under festive clothes (the
-    slime, one box, changes its jelly's colour)."""
+    """The body of a monster's claimable skin: its own colours under festive clothes."""
     if kind not in MONSTER_SKINS:
         return None
     shirt, trim, pattern = MONSTER_SKINS[kind]
-    if kind == "slime":
-        return slime_sheet(dict(pupil_look(kind), skin=shirt))
     return body_sheet(pupil_look(kind), shirt, trim, pattern)
-
-
-# The limbs and heads that go with the skins. A skin's head is its wearer's own: the hero's
-# with the skin's hair (shared by the skins of one hair colour), a monster's as its pupil's.
-def hero_head_picture(hair):
-    if not 0 <= hair < len(HERO_HAIR):
-        return None
-    return head_sheet(dict(pupil_look("steve"), hair=HERO_HAIR[hair]))
-
-
-def hero_part_picture(skin_id, part):
-    """An arm (the skin's sleeves) or a leg (its trousers) of hero skin `skin_id`."""
-    if not 0 <= skin_id < len(HERO_SKINS) or part not in ("arm", "leg"):
-        return None
-    look = dict(pupil_look("steve"), **hero_look(skin_id))
-    return arm_sheet(look) if part == "arm" else leg_sheet(look)
-
-
-def monster_skin_part_picture(kind, part):
-    """An arm or a leg of a monster's skin: sleeves of its shirt, trousers of its trim."""
-    if kind not in MONSTER_SKINS or kind == "slime" or part not in ("arm", "leg"):
-        return None
-    shirt, trim, _ = MONSTER_SKINS[kind]
-    look = pupil_look(kind)
-    return arm_sheet(dict(look, shirt=shirt)) if part == "arm" else leg_sheet(dict(look, legs=trim))

@@ -92,16 +92,13 @@ class Generator(unittest.TestCase):
         self.assertEqual(names.count("pupil_creeper"), 1, "a figure's material is the generator's, never a second one")
         creeper = next(m for m in library if m["name"] == "pupil_creeper")
         self.assertEqual(creeper["texture"], "pupils/creeper_body")
-        for name in ("pupil_creeper_head", "pupil_steve_leg", "hero_skin_0", "hero_skin_19", "monster_zombie_skin",
-                     "monster_ghost_skin", "monster_slime"):
+        for name in ("pupil_creeper_head", "pupil_steve_leg", "hero_skin_0", "hero_skin_19", "monster_zombie_skin"):
             self.assertIn(name, names)
-        # A figure built on any body material finds its other parts beside it.
-        bodies = [n for n in names if n.startswith(("pupil_", "hero_skin_", "monster_")) and not n.endswith(("_head", "_arm", "_leg"))]
-        for body in bodies:
-            if "slime" in body or body in ("pupil_eyes", "pupil_hand", "pupil_gun"):
-                continue
+        # A figure built on a pupil's material finds its other parts beside it (skins dress
+        # the body alone, over the parts of the pupil that wears them).
+        for kind in ("creeper", "elderman", "ghost", "skeleton", "wither", "zombie", "zombiepig", "steve"):
             for part in ("_head", "_arm", "_leg"):
-                self.assertIn(body + part, names)
+                self.assertIn("pupil_" + kind + part, names)
         for m in library:
             if m.get("texture"):
                 self.assertIn("textures/%s.png" % m["texture"], self.files())

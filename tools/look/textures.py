@@ -130,10 +130,9 @@ RECIPES = {
 PATTERNS = [
     (re.compile(r"pupils/([a-z]+)_(head|body|arm|leg)$"), lambda m: figures.part_picture(m.group(1), m.group(2))),
     (re.compile(r"skins/hero_skin_(\d+)$"), lambda m: figures.hero_skin_picture(int(m.group(1)))),
-    (re.compile(r"skins/hero_skin_(\d+)_(arm|leg)$"), lambda m: figures.hero_part_picture(int(m.group(1)), m.group(2))),
-    (re.compile(r"skins/hero_head_(\d+)$"), lambda m: figures.hero_head_picture(int(m.group(1)))),
     (re.compile(r"monsters/monster_([a-z]+)_skin$"), lambda m: figures.monster_skin_picture(m.group(1))),
-    (re.compile(r"monsters/monster_([a-z]+)_skin_(arm|leg)$"), lambda m: figures.monster_skin_part_picture(m.group(1), m.group(2))),
+    (re.compile(r"monsters/monster_([a-z]+)$"), lambda m: figures.figure_sheet(m.group(0), figures.MONSTERS[m.group(1)])
+     if m.group(1) in figures.MONSTERS else None),
 ]
 
 

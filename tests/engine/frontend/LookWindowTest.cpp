@@ -44,8 +44,8 @@ protected:
         camera.transform().SetPosition({0, 2, -6});
         camera.transform().SetLocalEulerAngles({10, 0, 0});
         Thing("Ground", engine::PrimitiveMesh::Box, "ground", {0, -0.5f, 100}, {400, 1, 400});
-        Figure("Creeper", "monster_creeper", {-1.3f, 0, 0});
-        Figure("Monster", "monster_zombiepig", {1.3f, 0, 0});
+        Figure("Creeper", "pupil_creeper", {-1.3f, 0, 0});
+        Figure("Monster", "pupil_zombiepig", {1.3f, 0, 0});
         Thing("Gold", engine::PrimitiveMesh::Box, "gold", {0, 0.6f, 4}, {1.2f, 1.2f, 1.2f}, {0, 45, 0});
     }
 
