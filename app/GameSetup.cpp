@@ -4,6 +4,7 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace app {
@@ -11,6 +12,14 @@ namespace app {
 bool LoadGameScene(engine::World& world, engine::Scene& scene, const std::string& name, std::string& error) {
     if (!engine::LoadSceneFile(world, scene, name, error)) return false;
     engine::Log::Info("scene " + name + " loaded");
+    // Before the scene's first agent frame, which builds its mesh. A bad value is named and
+    // the mesh keeps the engine's defaults, so the level stays playable.
+    if (const nlohmann::json* authored = engine::Settings::Find("navigation")) {
+        engine::NavMeshSettings settings;
+        std::string bad;
+        if (settings.Read(*authored, bad)) world.Service<engine::NavMesh>().settings = settings;
+        else engine::Log::Error("settings.json: " + bad + "; the navigation mesh keeps its defaults");
+    }
     return true;
 }
 

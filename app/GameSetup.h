@@ -12,7 +12,8 @@ class World;
 namespace app {
 
 // The game's scene loader: content/scenes/<name>.json, with one log line "scene NAME loaded"
-// per scene built, so a run and its scripts can be followed.
+// per scene built, so a run and its scripts can be followed. It also gives the world's
+// navigation mesh the settings' "navigation" values.
 bool LoadGameScene(engine::World& world, engine::Scene& scene, const std::string& name, std::string& error);
 
 // Every frame that changed a preference ends with it saved, and so does a pause.

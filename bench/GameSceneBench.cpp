@@ -6,22 +6,18 @@
 // character, the animator posing the figure's limbs, the pad's lighting, the footstep events
 // and the follow camera in third person; the hand bob and footstep rhythm in first person.
 
-#include "LevelGame.h"
+#include "GameLevel.h"
 
 #include "engine/content/SceneFile.h"
 #include "engine/input/InputService.h"
 #include "game/gameplay/avatar/SteveController.h"
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
-// Lesson 2 with pupil 5.
-struct Game : bench::LevelGame {
-    void StartLevel(benchmark::State& state) {
-        if (!Enter(2, 5)) state.SkipWithError(world.lastSceneError().c_str());
-    }
-    void Frame() { Step(bench::kStep); }
+// Lesson 2 of the Zombie: the glass bridge.
+struct Game : bench::GameLevel {
+    Game() : GameLevel(2, 5) {}
+    void StartLevel(benchmark::State& state) { Start(state); }
 };
 
 void BM_GameSceneToFirstFrame(benchmark::State& state) {

@@ -1,12 +1,19 @@
 // The squid-game lesson's crowd, built headless in code: one frame while the doll sings and
 // the runners steer to their finish points, and one refresh of the doll's sight with the
 // crowd before it (what each fixed step of a watch pays before the doll reads it).
+//
+// And the same on the shipped content: a frame of "GameScene" with the doll level of the
+// largest crowd (Lesson_2_6), its song, turns and watches included; and the doll's sight
+// checks of one fixed step, refresh and read, with that crowd in view.
+
+#include "GameLevel.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Random.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/sight/SightDetectSystem.h"
@@ -90,6 +97,58 @@ void BM_DollSightRefreshWithTheCrowdBeforeIt(benchmark::State& state) {
 }
 // Second argument: the line-of-sight test off (0) or on (1).
 BENCHMARK(BM_DollSightRefreshWithTheCrowdBeforeIt)->ArgsProduct({{50, 100, 200}, {0, 1}});
+
+// The level with the shared random generator seeded, so every start draws the same crowd.
+struct Level : bench::GameLevel {
+    Level(int lesson, int monster) : GameLevel(lesson, monster) { engine::Random::Install(random); }
+    ~Level() { engine::Random::Install(nullptr); }
+    bool Restart(benchmark::State& state) {
+        random->Seed(14);
+        return Start(state);
+    }
+    std::shared_ptr<engine::Random> random = std::make_shared<engine::Random>(14);
+};
+
+constexpr int kDollLesson = 2, kLargestCrowd = 6;
+
+void BM_SquidLessonFrameOnTheContent(benchmark::State& state) {
+    Level level(kDollLesson, kLargestCrowd);
+    if (!level.Restart(state)) return;
+    // Fifteen seconds of the level: three songs, their turns and watches, the crowd thinning;
+    // then the level starts again, outside the timing, so each run sees the full crowd.
+    constexpr int kFrames = 15 * 60;
+    int frames = 0;
+    for (auto _ : state) {
+        level.Frame();
+        if (++frames % kFrames == 0) {
+            state.PauseTiming();
+            level.Restart(state);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["runners"] = static_cast<double>(level.world.FindAll<SquidHuman>().size());
+}
+BENCHMARK(BM_SquidLessonFrameOnTheContent)->Unit(benchmark::kMicrosecond);
+
+void BM_DollSightChecksOfAFixedStepOnTheContent(benchmark::State& state) {
+    Level level(kDollLesson, kLargestCrowd);
+    if (!level.Restart(state)) return;
+    Doll* doll = level.world.FindFirst<Doll>();
+    Zorvath::Framework::SightDetectSystem* sign = doll ? doll->Sign.Get() : nullptr;
+    if (!sign) return state.SkipWithError("no doll with its sight in the lesson");
+    sign->gameObject().SetActive(true);  // as at a watch; the doll itself keeps singing
+    sign->transform().parent()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    for (auto _ : state) {
+        sign->Refresh();
+        // What the doll reads of it each step: the pupil's motor and every runner.
+        int runners = 0;
+        for (const auto& entry : sign->inSightList())
+            if (const engine::GameObject* o = entry.Get()) runners += o->GetComponent<SquidHuman>() != nullptr;
+        benchmark::DoNotOptimize(runners);
+    }
+    state.counters["inView"] = static_cast<double>(sign->inSightList().size());
+}
+BENCHMARK(BM_DollSightChecksOfAFixedStepOnTheContent);
 
 } // namespace
 

@@ -11,7 +11,7 @@
 // has the most renderers of all lessons and pupils, the pupil walking in third person, with its
 // heads-up display and controls.
 
-#include "LevelGame.h"
+#include "HeadlessGame.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/input/InputService.h"
@@ -140,7 +140,7 @@ void BM_WindowFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowFrame)->Arg(-1)->Arg(4)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_LessonWindowFrame(benchmark::State& state) {
-    bench::LevelGame game;
+    HeadlessGame game;
     // The busiest lesson: most renderers once the level stands.
     int best = -1, lesson = 0, monster = 0;
     for (int l = 0; l < 5; ++l) {
@@ -161,13 +161,13 @@ void BM_LessonWindowFrame(benchmark::State& state) {
         return;
     }
     auto step = [&](engine::Ticks s) { game.Step(s); };
-    for (int i = 0; i < 30; ++i) frontend->Frame(game.world, bench::kStep, step);
+    for (int i = 0; i < 30; ++i) frontend->Frame(game.world, HeadlessGame::kStep, step);
     engine::InputService::Of(game.world).device().SetLeftStick({0.3f, 0.9f});
     engine::InputService::Of(game.world).device().SetRightStick({0.05f, 0.0f});
     FrameTimes frames;
     int count = 0;
     for (auto _ : state) {
-        frames.ms.push_back(TimedFrame(*frontend, [&] { frontend->Frame(game.world, bench::kStep, step); }));
+        frames.ms.push_back(TimedFrame(*frontend, [&] { frontend->Frame(game.world, HeadlessGame::kStep, step); }));
         // Back to the start now and then, so the pupil stays on the lesson's route.
         if (++count % 240 == 0) SteveController::Instance()->Reborn();
     }

@@ -12,12 +12,14 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/gameplay/avatar/AvatarTypes.h"
 #include "game/gameplay/enemies/CombatTypes.h"
+#include "game/gameplay/enemies/ElderDragonTypes.h"
 #include "game/gameplay/enemies/EnemyTypes.h"
 #include "game/gameplay/flow/FlowTypes.h"
 #include "game/gameplay/items/ItemTypes.h"
 #include "game/gameplay/lessons/LessonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/MenuTypes.h"
+#include "game/ui/classroom/ClassroomTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/popups/LevelPopupTypes.h"
 #include "game/ui/popups/PopupTypes.h"
@@ -37,6 +39,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAvatarTypes();
     RegisterCombatTypes();
+    RegisterElderDragonTypes();
     RegisterFlowTypes();
     RegisterItemTypes();
     RegisterLessonTypes();
@@ -46,4 +49,5 @@ void RegisterGameTypes() {
     RegisterSettingsTypes();
     RegisterEnemyTypes();
     RegisterMenuTypes();
+    RegisterClassroomTypes();
 }

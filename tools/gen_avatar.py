@@ -15,6 +15,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import gen_content as g  # noqa: E402  (the scene generator's helpers and its --check switch)
 
 from gen_content import PUPILS, bind, rect, stretch  # noqa: E402
+from levels import combat  # noqa: E402  (the lesson-4 gun and the pupil's layer)
 
 HERO_SKINS = 20
 WALK_SPEED = 4.5
@@ -116,19 +117,21 @@ def pivot(name, position, children):
     return {"name": name, "position": position, "children": children}
 
 
-def figure(name, material, body_id=None):
+def figure(name, material, body_id=None, body=None):
     """A blocky figure 1.8 m tall with its feet at the origin, facing +Z. Limbs and head hang
     from pivots at the hips, shoulders and neck, so the animator swings them like joints.
-    `material` is the body's; each other part wears its own ("<material>_head", "_arm", "_leg")."""
+    `material` is the body's; each other part wears its own ("<material>_head", "_arm", "_leg").
+    `body`, when given, dresses the body in another material (a skin) over those parts."""
+    body = body or material
     if name == "Slime":
-        parts = [mesh("Body", [0, 0.5, 0], [1, 1, 1], material, renderer_id=body_id),
+        parts = [mesh("Body", [0, 0.5, 0], [1, 1, 1], body, renderer_id=body_id),
                  mesh("EyeLeft", [-0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes"),
                  mesh("EyeRight", [0.2, 0.65, 0.51], [0.15, 0.15, 0.02], "pupil_eyes")]
     else:
         parts = [
             pivot("LegLeft", [-0.15, 0.7, 0], [mesh("Mesh", [0, -0.35, 0], [0.25, 0.7, 0.25], material + "_leg")]),
             pivot("LegRight", [0.15, 0.7, 0], [mesh("Mesh", [0, -0.35, 0], [0.25, 0.7, 0.25], material + "_leg")]),
-            mesh("Body", [0, 1.0, 0], [0.6, 0.6, 0.3], material, renderer_id=body_id),
+            mesh("Body", [0, 1.0, 0], [0.6, 0.6, 0.3], body, renderer_id=body_id),
             pivot("ArmLeft", [-0.42, 1.28, 0], [mesh("Mesh", [0, -0.28, 0], [0.2, 0.6, 0.2], material + "_arm")]),
             pivot("ArmRight", [0.42, 1.28, 0], [mesh("Mesh", [0, -0.28, 0], [0.2, 0.6, 0.2], material + "_arm")]),
             pivot("Head", [0, 1.3, 0], [
@@ -160,7 +163,7 @@ def variant(index, name, material):
     third = {
         "name": "ThirdPerson", "id": "tps",
         "children": [
-            {"name": "TpsBody", "id": "tpsBody", "tag": "Player", "components": [
+            {"name": "TpsBody", "id": "tpsBody", "tag": "Player", "layer": combat.PLAYER_LAYER, "components": [
                 capsule, body, {"type": "engine.CharacterMovement"},
                 {"type": "engine.WalkingCharacter", "maxWalkSpeed": WALK_SPEED, "jumpHeight": 1.2,
                  "rotationMode": "OrientToCameraView", "rotationRate": 720, "camera": "tpsCamera"},
@@ -174,8 +177,8 @@ def variant(index, name, material):
                      "FollowPosition": [0.45, 1.7, 0], "Gun": "gunTps", "IsActiveBone": False, "BoneList": []},
                 ], "children": [
                     figure(name, material, body_id="bodyTps" if hero else None),
-                    dict(mesh("Gun", [0.3, 1.05, 0.5], [0.1, 0.14, 0.6], "pupil_gun", object_id="gunTps"),
-                         active=False),
+                    combat.arm_gun(dict(mesh("Gun", [0.3, 1.05, 0.5], [0.1, 0.14, 0.6], "pupil_gun",
+                                             object_id="gunTps"), active=False), "gunTps"),
                 ]},
                 {"name": "AimPoint", "id": "aimTps", "position": [0, 1.2, 0]},
                 {"name": "FollowPoint", "id": "followPoint", "position": [0, 1.6, 0]},
@@ -188,7 +191,7 @@ def variant(index, name, material):
         ],
     }
     first = {
-        "name": "FirstPerson", "id": "fps", "tag": "Player", "active": False,
+        "name": "FirstPerson", "id": "fps", "tag": "Player", "layer": combat.PLAYER_LAYER, "active": False,
         "components": [
             capsule, body, {"type": "engine.CharacterMovement"},
             {"type": "engine.WalkingCharacter", "maxWalkSpeed": WALK_SPEED, "jumpHeight": 1.2,
@@ -206,8 +209,8 @@ def variant(index, name, material):
                 ], "children": [
                     mesh("Hand", [0.3, -0.3, 0.65], [0.1, 0.1, 0.3], material, object_id="hand",
                          renderer_id="handRenderer"),
-                    dict(mesh("Gun", [0.24, -0.24, 0.8], [0.07, 0.09, 0.4], "pupil_gun", object_id="gunFps"),
-                         active=False),
+                    combat.arm_gun(dict(mesh("Gun", [0.24, -0.24, 0.8], [0.07, 0.09, 0.4], "pupil_gun",
+                                             object_id="gunFps"), active=False), "gunFps"),
                 ]},
                 {"name": "AimPoint", "id": "aimFps", "position": [0, 1.2, 0]},
             ]},

@@ -10,7 +10,13 @@ import json
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from levels import watch  # noqa: E402
+from menu import classroom  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+# Run as a script, this module is also the "gen_content" its helper modules import.
+sys.modules.setdefault("gen_content", sys.modules[__name__])
 
 # Monster index = MonsterType value; 8 is the hero of Herobrine mode.
 PUPILS = [
@@ -27,11 +33,11 @@ PUPILS = [
 
 # id, title, floor material, sky colour, course length (metres from the start point to the finish)
 LESSONS = [
-    (0, "Prison escape", "stone", [0.55, 0.6, 0.68, 1], 30),
-    (1, "Parkour", "wood", [0.5, 0.75, 0.95, 1], 36),
-    (2, "Squid Game", "ground", [0.95, 0.78, 0.62, 1], 40),
-    (3, "Siren Head", "ground", [0.22, 0.25, 0.33, 1], 34),
-    (4, "Zombie Apocalypse", "stone", [0.45, 0.35, 0.3, 1], 28),
+    (0, "Prison escape"),
+    (1, "Parkour"),
+    (2, "Squid Game"),
+    (3, "Siren Head"),
+    (4, "Zombie Apocalypse"),
 ]
 MONSTER_COUNT = 8
 
@@ -61,38 +67,6 @@ def box(name, position, scale, material, collider=False):
 
 
 # ---------------------------------------------------------------- lessons
-
-def lesson_base(lesson_id, title, floor, sky, length):
-    """The course every monster's version of a lesson shares: a floor along +Z from the start
-    point, low walls on both sides, and a finish gate at the far end."""
-    half = length / 2
-    children = [
-        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": sky}]},
-        box("Floor", [0, -0.5, half - 4], [10, 1, length + 8], floor, collider=True),
-        box("WallLeft", [-5.25, 0.5, half - 4], [0.5, 1, length + 8], "stone", collider=True),
-        box("WallRight", [5.25, 0.5, half - 4], [0.5, 1, length + 8], "stone", collider=True),
-        {"name": "StartPoint", "position": [0, 0, 0]},
-        {
-            "name": "Finish",
-            "tag": "Finish",
-            "position": [0, 0, length],
-            "children": [
-                box("PostLeft", [-2, 1.5, 0], [0.4, 3, 0.4], "wood"),
-                box("PostRight", [2, 1.5, 0], [0.4, 3, 0.4], "wood"),
-                box("Banner", [0, 3.1, 0], [4.4, 0.4, 0.2], "gold"),
-            ],
-        },
-        {"name": "Title", "position": [0, 4, length],
-         "components": [{"type": "engine.WorldText", "text": title, "size": 0.6}]},
-    ]
-    root = {"name": f"Lesson_{lesson_id}", "children": children}
-    write(f"resources/lessons/base/Lesson_{lesson_id}.json", {"root": root})
-
-
-def lesson_instance(lesson_id, monster):
-    root = {"template": f"lessons/base/Lesson_{lesson_id}", "name": f"Lesson_{lesson_id}_{monster}"}
-    write(f"resources/lessons/Lesson_{lesson_id}_{monster}.json", {"root": root})
-
 
 # ---------------------------------------------------------------- interface helpers
 
@@ -246,7 +220,7 @@ def native_card():
 
     content = {
         "name": "Content", "id": "content", "active": False,
-        "components": [stretch()],
+        "components": [stretch(), {"type": "engine.Image", "color": [0.08, 0.08, 0.12, 1]}],
         "children": [
             widget("Icon", "engine.Image", "icon", (-500, 280), (96, 96)),
             widget("Image", "engine.Image", "image", (0, 40), (800, 420)),
@@ -267,22 +241,22 @@ def native_card():
             "callToAction": "cta", "advertiser": "advertiser", "callToActionButtonRoot": "ctaButton",
             "loadingObject": "loading", "adContentRoot": "content", "buttonClose": "close", "endCard": "endCard",
             "timeCountdown": "countdown", "txtCountdown": "countdownText", "txtCountdownLegacy": "countdownLegacy"}],
+        # The end card is the backdrop shown while the full-screen ad runs; closing the ad hides
+        # it alone, so the native card beside it stays up until its own close button.
         "children": [
             {"name": "EndCard", "id": "endCard", "active": False,
-             "components": [stretch(), {"type": "engine.Image", "color": [0.05, 0.05, 0.08, 0.96]}],
-             "children": [
-                 content,
-                 {"name": "Loading", "id": "loading", "active": False,
-                  "components": [rect((0, 0), (300, 60)), {"type": "engine.Text", "text": "Loading...", "fontSize": 30,
-                                                           "alignment": "MiddleCenter", "raycastTarget": False}]},
-                 {"name": "Countdown", "id": "countdown", "active": False, "components": [rect((580, 320), (80, 80))],
-                  "children": [widget("CountdownText", "engine.Text", "countdownText", (0, 0), (80, 80)),
-                               widget("CountdownLegacy", "engine.Text", "countdownLegacy", (0, -50), (80, 40))]},
-                 {"name": "Close", "id": "close", "active": False,
-                  "components": [rect((580, 320), (80, 80)), {"type": "engine.Image", "color": [0.3, 0.3, 0.3, 1]},
-                                 {"type": "engine.Button", "onClick": [bind("handler", "OnClickClose")]}],
-                  "children": [label("X", 36)]},
-             ]},
+             "components": [stretch(), {"type": "engine.Image", "color": [0.05, 0.05, 0.08, 0.96]}]},
+            content,
+            {"name": "Loading", "id": "loading", "active": False,
+             "components": [rect((0, 0), (300, 60)), {"type": "engine.Text", "text": "Loading...", "fontSize": 30,
+                                                      "alignment": "MiddleCenter", "raycastTarget": False}]},
+            {"name": "Countdown", "id": "countdown", "active": False, "components": [rect((580, 320), (80, 80))],
+             "children": [widget("CountdownText", "engine.Text", "countdownText", (0, 0), (80, 80)),
+                          widget("CountdownLegacy", "engine.Text", "countdownLegacy", (0, -50), (80, 40))]},
+            {"name": "Close", "id": "close", "active": False,
+             "components": [rect((580, 320), (80, 80)), {"type": "engine.Image", "color": [0.3, 0.3, 0.3, 1]},
+                            {"type": "engine.Button", "onClick": [bind("handler", "OnClickClose")]}],
+             "children": [label("X", 36)]},
         ],
     }
     root["components"][1]["id"] = "handler"
@@ -305,18 +279,6 @@ def loading_scene():
     write("scenes/LoadingScene.json", {"objects": objects})
 
 
-MENU_BUTTONS = [
-    ("ButtonSkin", "Skins", "OnClickSkin"),
-    ("ButtonSkinMonster", "Monster skins", "OnClickSkinMonster"),
-    ("ButtonAnimal", "Pets", "OnClickAnimal"),
-    ("ButtonMap", "Map", "OnClickMap"),
-    ("ButtonLeaderboard", "Leaderboard", "OnClickLeaderboard"),
-    ("ButtonDailyReward", "Daily reward", "OnClickDailyReward"),
-    ("ButtonChallenges", "Challenges", "OnClickChallenges"),
-    ("ButtonSetting", "Settings", "OnClickSetting"),
-]
-
-
 def popup_base(panel, overlay_id, tween_type, time, stats=None, fade_value=0.6):
     c = {"type": "PopupBase", "PanelMain": panel, "Fade": overlay_id, "FadeValue": fade_value,
          "TweenType": tween_type, "Time": time, "Stats": stats or {"From": [0, 0, 0], "To": [1, 1, 1]},
@@ -325,91 +287,9 @@ def popup_base(panel, overlay_id, tween_type, time, stats=None, fade_value=0.6):
 
 
 def menu_scene():
-    buttons = []
-    for i, (name, text, operation) in enumerate(MENU_BUTTONS):
-        x = -540 if i < 4 else 540
-        y = 180 - (i % 4) * 110
-        buttons.append(button(name, (x, y), (200, 90), text, [bind("menuManager", operation)]))
-    buttons.append(button("ButtonClassroom", (0, -290), (320, 90), "Lessons", [bind("chooseLesson", "Show")],
-                          colour=(0.25, 0.75, 0.35, 1)))
-
-    slots = []
-    for lesson_id, title, _, _, _ in LESSONS:
-        slots.append({
-            "name": f"LessonSlot.{lesson_id}",
-            "components": [rect((0, 150 - lesson_id * 85), (520, 72)),
-                           {"type": "engine.Image", "color": [0.2, 0.5, 1, 1]},
-                           {"type": "ChooseLessonSlot", "LessonId": lesson_id}],
-            "children": [label(f"{lesson_id + 1}. {title}", 30)],
-        })
-    chooser = {
-        "name": "PopupChooseLesson",
-        "id": "chooseLesson",
-        "components": [stretch(), {"type": "PopupChooseLesson", "PopupBase": "chooseLessonAnimator"},
-                       dict(popup_base("chooseLessonPanel", "chooseLessonOverlay", "Scale", 0.3),
-                            id="chooseLessonAnimator")],
-        "children": [
-            overlay("chooseLessonOverlay"),
-            {"name": "Panel", "id": "chooseLessonPanel", "active": False,
-             "components": [rect((0, 0), (640, 600)), {"type": "engine.Image", "color": [0.12, 0.14, 0.2, 0.95]}],
-             "children": [
-                 {"name": "Title", "components": [rect((0, 250), (600, 60)), {
-                     "type": "engine.Text", "text": "Choose a lesson", "fontSize": 40, "alignment": "MiddleCenter",
-                     "raycastTarget": False}]},
-                 *slots,
-                 button("Close", (280, 260), (64, 64), "X", [bind("chooseLesson", "Hide")],
-                        colour=(0.85, 0.3, 0.3, 1)),
-             ]},
-        ],
-    }
-    confirm = {
-        "name": "PopupConfirm",
-        "id": "confirm",
-        "components": [stretch(), {
-            "type": "PopupConfirm", "PopupBase": "confirmAnimator", "TxtMessage": "confirmMessage",
-            "TxtTitle": "confirmTitle", "TxtNo": "confirmTxtNo", "TxtYes": "confirmTxtYes",
-            "ButtonYes": "confirmYes", "ButtonNo": "confirmNo"},
-            dict(popup_base("confirmPanel", "confirmOverlay", "Scale", 0.25), id="confirmAnimator")],
-        "children": [
-            overlay("confirmOverlay"),
-            {"name": "Panel", "id": "confirmPanel", "active": False,
-             "components": [rect((0, 0), (560, 340)), {"type": "engine.Image", "color": [0.95, 0.93, 0.86, 1]}],
-             "children": [
-                 {"name": "Title", "components": [rect((0, 120), (520, 60)), {
-                     "type": "engine.Text", "id": "confirmTitle", "text": "", "fontSize": 38,
-                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
-                 {"name": "Message", "components": [rect((0, 20), (520, 120)), {
-                     "type": "engine.Text", "id": "confirmMessage", "text": "", "fontSize": 28,
-                     "alignment": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1], "raycastTarget": False}]},
-                 button("Yes", (-120, -110), (200, 72), "Yes", [bind("confirm", "OnClickYes")], object_id="confirmYes",
-                        text_id="confirmTxtYes", colour=(0.25, 0.75, 0.35, 1)),
-                 button("No", (120, -110), (200, 72), "No", [bind("confirm", "OnClickNo")], object_id="confirmNo",
-                        text_id="confirmTxtNo", colour=(0.85, 0.3, 0.3, 1)),
-                 button("Close", (250, 140), (56, 56), "X", [bind("confirm", "OnClickExit")],
-                        colour=(0.5, 0.5, 0.5, 1)),
-             ]},
-        ],
-    }
-    objects = [
-        camera([0, 2.4, -9], [8, 0, 0]),
-        {"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.55, 0.75, 0.95, 1]}]},
-        box("SchoolYard", [0, -0.5, 4], [30, 1, 30], "ground"),
-        {"name": "MenuManager", "components": [{"type": "MenuManager", "id": "menuManager"}]},
-        sound_service(),
-        level_services(),
-        {"name": "Pupils", "children": [
-            {"template": f"pupils/figures/Figure_{name}", "name": f"Figure_{name}",
-             "position": [(i - 4) * 1.3, 0, 3 + (i % 2) * 0.8], "rotation": [0, 180, 0]}
-            for i, (name, _) in enumerate(PUPILS)]},
-        canvas([
-            {"name": "Menu", "components": [stretch()], "children": buttons},
-            chooser,
-            confirm,
-            {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"},
-            fade_image("adsFade"),
-        ]),
-    ]
-    write("scenes/MenuScene.json", {"objects": objects})
+    """The menu's scene comes from tools/menu/menu.py, which shares these helpers."""
+    from menu import menu
+    menu.menu_scene()
 
 
 def game_scene():
@@ -443,15 +323,19 @@ STALE = []
 
 
 def main():
-    for lesson_id, title, floor, sky, length in LESSONS:
-        lesson_base(lesson_id, title, floor, sky, length)
-        for monster in range(MONSTER_COUNT):
-            lesson_instance(lesson_id, monster)
+    # Every lesson's levels come from its own generator under tools/levels/.
+    from levels import combat, road  # noqa: E402
+    road.main()
+    watch.generate(write)
+    combat.generate(sys.modules[__name__])
     native_card()
     splash_scene()
     loading_scene()
+    classroom.generate(sys.modules[__name__], [title for _, title in LESSONS])
     menu_scene()
     game_scene()
+    from levels import dragon  # noqa: E402  (writes through this module, so --check covers it)
+    dragon.generate(sys.modules[__name__])
     if STALE:
         print("out of date (run tools/gen_content.py):\n  " + "\n  ".join(STALE))
         return 1

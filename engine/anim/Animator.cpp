@@ -264,7 +264,8 @@ AnimatorService::~AnimatorService() { world_.RemovePhaseHook(hook_); }
 
 void AnimatorService::Step() {
     // Events may enable, disable or destroy animators; each is stepped only while it runs.
-    for (Animator* a : std::vector<Animator*>(animators_))
+    stepping_.assign(animators_.begin(), animators_.end());
+    for (Animator* a : stepping_)
         if (a->isActiveAndEnabled()) a->Step();
 }
 

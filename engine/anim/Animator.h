@@ -110,6 +110,7 @@ private:
     World& world_;
     int hook_;
     std::vector<Animator*> animators_;
+    std::vector<Animator*> stepping_;  // the walk's copy, reused so a frame allocates nothing
 };
 
 // Registers every component type of this library with the content registry.

@@ -175,7 +175,8 @@ void AudioService::SetBackend(std::shared_ptr<AudioBackend> backend) {
 
 void AudioService::Update() {
     const Ticks now = clock();
-    for (AudioSource* s : std::vector<AudioSource*>(sources_)) s->Update(*backend_, now);
+    updating_.assign(sources_.begin(), sources_.end());
+    for (AudioSource* s : updating_) s->Update(*backend_, now);
 }
 
 void RegisterAudioTypes() {

@@ -95,6 +95,7 @@ private:
     EventToken pauseToken_;
     std::shared_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> updating_;  // the walk's copy, reused so a frame allocates nothing
     VoiceId lastId_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
@@ -74,7 +75,67 @@ void AppendBox(glm::vec3 centre, const glm::mat3& axes, glm::vec3 half, std::vec
     }
 }
 
+// The authored members of NavMeshSettings and the ranges that give a usable mesh.
+struct Bound {
+    const char* name;
+    float NavMeshSettings::*value;
+    float lo, hi;
+    bool openLo;  // lo itself is refused
+    const char* unit;
+};
+constexpr Bound kBounds[] = {
+    {"agentRadius", &NavMeshSettings::agentRadius, 0.0f, 10.0f, true, "metres"},
+    {"agentHeight", &NavMeshSettings::agentHeight, 0.0f, 20.0f, true, "metres"},
+    {"maxClimb", &NavMeshSettings::maxClimb, 0.0f, 10.0f, false, "metres"},
+    {"maxSlope", &NavMeshSettings::maxSlope, 0.0f, 89.0f, false, "degrees"},
+    {"cellSize", &NavMeshSettings::cellSize, 0.05f, 5.0f, false, "metres"},
+    {"cellHeight", &NavMeshSettings::cellHeight, 0.01f, 5.0f, false, "metres"},
+};
+
+std::string Number(float v) {
+    std::string text = std::to_string(v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 } // namespace
+
+bool NavMeshSettings::Read(const nlohmann::json& navigation, std::string& error) {
+    if (!navigation.is_object()) {
+        error = "\"navigation\" must be an object of mesh settings";
+        return false;
+    }
+    NavMeshSettings read = *this;
+    for (const auto& [key, value] : navigation.items()) {
+        const std::string where = "\"navigation/" + key + "\"";
+        if (key == "layerMask") {
+            if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
+                value.get<long long>() > std::numeric_limits<unsigned>::max()) {
+                error = where + " must be a whole number (a mask of layers 0 to 31)";
+                return false;
+            }
+            read.layerMask = static_cast<int>(static_cast<unsigned>(value.get<long long>()));
+            continue;
+        }
+        const Bound* bound = std::ranges::find(kBounds, key, &Bound::name);
+        if (bound == std::end(kBounds)) {
+            error = where + " is not a navigation setting";
+            return false;
+        }
+        const double v = value.is_number() ? value.get<double>() : std::numeric_limits<double>::quiet_NaN();
+        const bool inRange = v <= bound->hi && (bound->openLo ? v > bound->lo : v >= bound->lo);
+        if (!inRange) {
+            error = where + " must be a number " + (bound->openLo ? "above " : "from ") + Number(bound->lo) +
+                    (bound->openLo ? " and at most " : " to ") + Number(bound->hi) + " (" + bound->unit + "), not " +
+                    value.dump();
+            return false;
+        }
+        read.*(bound->value) = static_cast<float>(v);
+    }
+    *this = read;
+    return true;
+}
 
 struct NavMesh::Detour {
     std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>> mesh;

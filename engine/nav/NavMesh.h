@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 // The path-finding library's types stay opaque here; only engine/nav's sources include it.
@@ -17,7 +19,8 @@ struct rcHeightfield;
 
 namespace engine {
 
-// What the mesh is built for and from. Read at each build.
+// What the mesh is built for and from. Read at each build. The game reads them from the
+// "navigation" object of content/settings.json as each scene loads.
 struct NavMeshSettings {
     float agentRadius = 0.5f;  // walkable ground keeps this far from walls
     float agentHeight = 2.0f;  // free height over walkable ground
@@ -26,6 +29,11 @@ struct NavMeshSettings {
     float cellSize = 0.3f;     // horizontal sampling of the level (grown on very large levels)
     float cellHeight = 0.1f;
     int layerMask = kAllLayers;  // layers whose colliders make the ground and the obstacles
+
+    // Takes the members a settings object gives (the names above); the rest stay. False, with
+    // the member and what it must be in `error`, for anything else than an object, an unknown
+    // member or a value out of its range; then nothing changes.
+    bool Read(const nlohmann::json& navigation, std::string& error);
 };
 
 // The navigation mesh of one world: the walkable ground of the level's static geometry,

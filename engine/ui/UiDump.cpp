@@ -116,6 +116,8 @@ void Dump(const GameObject& object, int depth, std::string& out) {
 } // namespace
 
 std::string DumpUiTree(const GameObject& root) {
+    // As drawn: a list shown since the last drawn frame is where its group puts it.
+    LayoutService::Of(root.world()).LayOut();
     std::string out;
     Dump(root, 0, out);
     return out;

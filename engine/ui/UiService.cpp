@@ -8,6 +8,7 @@
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutService.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScenePointer.h"
@@ -76,6 +77,9 @@ template <class H>
 PointerResult Reach(UiService& ui, GameObject& object, glm::vec2& centre) {
     GameObject* handler = FindHandler<H>(&object);
     if (!handler) return PointerResult::NoHandler;
+    // A list laid out by a group since the last pass would otherwise be aimed at where its
+    // cards were authored, not where the hit test finds them.
+    LayoutService::Of(object.world()).LayOut();
     centre = UiService::ScreenCenter(object);
     if (FindHandler<H>(ui.Hit(centre)) != handler) return PointerResult::Blocked;
     const Selectable* control = handler->GetComponent<Selectable>();

@@ -1,5 +1,7 @@
 #include "game/foundation/UIExtensions.h"
 
+#include "engine/ui/LayoutService.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -35,6 +37,9 @@ float UIExtensions::NormalizeScrollDistance(const engine::ScrollRect& scrollRect
 
 void UIExtensions::ScrollToCenter(engine::ScrollRect& scrollRect, const engine::RectTransform& target, Axis axis) {
     const int index = axis == Axis::Vertical ? 1 : 0;
+    // A list filled since the last drawn frame (or in a run that draws none) measures where
+    // its layout group puts the slots, not where they were made.
+    engine::LayoutService::Of(scrollRect.world()).LayOut();
     // Content no longer than the view has no scroll range: the fraction would divide by zero.
     float length = ScrollableLength(scrollRect, index);
     if (!(length > 0.0f) || !std::isfinite(length)) return;

@@ -7,6 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/hud/SteveSlot.h"
+#include "game/ui/hud/UI_ButtonClassroom.h"
+#include "game/ui/hud/UI_ButtonMode.h"
+#include "game/ui/hud/UI_ButtonStart.h"
+#include "game/ui/hud/UI_ButtonWatchAdsCheck.h"
+#include "game/ui/hud/UI_Environment.h"
+#include "game/ui/hud/UI_FadeTutorialBegin.h"
+#include "game/ui/hud/UI_Marketing.h"
+#include "game/ui/hud/UI_Monster.h"
+#include "game/ui/hud/UI_MonsterListShow.h"
 #include "game/ui/hud/UI_Animal.h"
 #include "game/ui/hud/UI_MonsterInClass.h"
 #include "game/ui/hud/UI_PanelGold.h"
@@ -23,6 +32,7 @@
 #include "game/ui/slots/ChallengeTwoSlot.h"
 #include "game/ui/slots/DailyRewardSlot.h"
 #include "game/ui/slots/MonsterSkin.h"
+#include "game/ui/slots/MonsterSlot.h"
 #include "game/ui/slots/SkinMonsterSlot.h"
 #include "game/ui/slots/SkinSlot.h"
 
@@ -41,6 +51,48 @@ void RegisterMenuWidgets() {
         .Operation("SetSkin", &MonsterSkin::SetSkin)
         .Operation("RemoveSkin", &MonsterSkin::RemoveSkin);
     RegisterComponent<UI_MonsterInClass>("UI_MonsterInClass").Field("MonsterList", &UI_MonsterInClass::MonsterList);
+    RegisterComponent<UI_MonsterListShow>("UI_MonsterListShow")
+        .Field("Type", &UI_MonsterListShow::Type)
+        .Field("MonsterList", &UI_MonsterListShow::MonsterList)
+        .Operation("ShowWithDie", &UI_MonsterListShow::ShowWithDie)
+        .Operation("ShowWithWin", &UI_MonsterListShow::ShowWithWin);
+    RegisterComponent<UI_Monster>("UI_Monster").Field("TimeShowEye", &UI_Monster::TimeShowEye).Field("Slots", &UI_Monster::Slots);
+}
+
+void RegisterMenuButtons() {
+    using engine::RegisterComponent;
+    RegisterComponent<UI_ButtonStart>("UI_ButtonStart").Field("TxtLesson", &UI_ButtonStart::TxtLesson).Field("Hand", &UI_ButtonStart::Hand);
+    RegisterComponent<UI_ButtonClassroom>("UI_ButtonClassroom");
+    RegisterComponent<UI_ButtonWatchAdsCheck>("UI_ButtonWatchAdsCheck")
+        .Field("ValuePanel", &UI_ButtonWatchAdsCheck::ValuePanel)
+        .Field("LoadingPanel", &UI_ButtonWatchAdsCheck::LoadingPanel);
+    RegisterComponent<UI_ButtonMode>("UI_ButtonMode")
+        .Field("ButtonImage", &UI_ButtonMode::ButtonImage)
+        .Field("Icon", &UI_ButtonMode::Icon)
+        .Field("ModeMatList", &UI_ButtonMode::ModeMatList)
+        .Field("SpriteList", &UI_ButtonMode::SpriteList)
+        .Field("IconList", &UI_ButtonMode::IconList)
+        .Operation("Change", &UI_ButtonMode::Change);
+    RegisterComponent<UI_Environment>("UI_Environment")
+        .Field("SkyBoxType", &UI_Environment::SkyBoxType)
+        .Field("SunriseMat", &UI_Environment::SunriseMat)
+        .Field("NightMat", &UI_Environment::NightMat)
+        .Field("LavaMat", &UI_Environment::LavaMat)
+        .Field("Sky2", &UI_Environment::Sky2)
+        .Field("Sky3", &UI_Environment::Sky3)
+        .Field("Sky4", &UI_Environment::Sky4)
+        .Field("Sky5", &UI_Environment::Sky5);
+    RegisterComponent<UI_Marketing>("UI_Marketing")
+        .Field("ColorFade", &UI_Marketing::ColorFade)
+        .Field("UiHideList", &UI_Marketing::UiHideList)
+        .Field("UiFadeList", &UI_Marketing::UiFadeList);
+    RegisterComponent<UI_FadeTutorialBegin>("UI_FadeTutorialBegin")
+        .Field("PanelSchool", &UI_FadeTutorialBegin::PanelSchool)
+        .Field("PanelClassroom", &UI_FadeTutorialBegin::PanelClassroom)
+        .Field("HandSchool", &UI_FadeTutorialBegin::HandSchool)
+        .Field("HandClassroom", &UI_FadeTutorialBegin::HandClassroom)
+        .Operation("ShowTutorialSchool", &UI_FadeTutorialBegin::ShowTutorialSchool)
+        .Operation("ShowTutorialClassroom", &UI_FadeTutorialBegin::ShowTutorialClassroom);
 }
 
 void RegisterDailyReward() {
@@ -169,6 +221,7 @@ void RegisterPets() {
 
 void RegisterMenuTypes() {
     RegisterMenuWidgets();
+    RegisterMenuButtons();
     RegisterDailyReward();
     RegisterChallenges();
     RegisterSkins();

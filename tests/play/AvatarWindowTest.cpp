@@ -1,6 +1,9 @@
 // Runs with a display: through with-display.sh, a virtual X server with Mesa's software OpenGL.
 
+#include "AvatarPlay.h"
 #include "WindowPlay.h"
+
+#include "tests/engine/frontend/WindowPixels.h"
 
 namespace {
 
@@ -12,7 +15,7 @@ bool Green(glm::ivec3 c) { return c.g > c.r + 40 && c.g > c.b + 40; }           
 bool Grey(glm::ivec3 c) { return std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 16 && c.g > 60 && c.g < 200; }
 bool Pale(glm::ivec3 c) { return c.r > 170 && c.g > 170 && c.b > 170; }         // the pad's keys
 
-using Window = play::WindowPlay;
+using Window = play::WindowPlay<play::AvatarPlay>;
 
 TEST_F(Window, AThirdPersonLessonShowsTheGroundThePupilAndTheControls) {
     Enter({.view = 0});

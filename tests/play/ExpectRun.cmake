@@ -1,6 +1,7 @@
 # Runs EXE with ARGS (separated by |) on a fresh DATA folder and checks that it exits 0, that
 # its log has the lines of EXPECT_LINES (separated by |) in that order, and that the file DUMP
-# holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |).
+# holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |); the log holds none
+# of LOG_LACKS.
 file(REMOVE_RECURSE "${DATA}")
 file(REMOVE "${DUMP}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -18,6 +19,17 @@ foreach(line IN LISTS lines)
   endif()
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+# lacks(TEXTS HAYSTACK WHAT): fails when HAYSTACK holds any of TEXTS (separated by |).
+function(lacks texts haystack what)
+  string(REPLACE "|" ";" texts "${texts}")
+  foreach(text IN LISTS texts)
+    string(FIND "${haystack}" "${text}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what} \"${text}\":\n${haystack}")
+    endif()
+  endforeach()
+endfunction()
+lacks("${LOG_LACKS}" "${log}" "the log has")
 if(NOT EXISTS "${DUMP}")
   message(FATAL_ERROR "no dump at ${DUMP}\n${log}")
 endif()
@@ -29,10 +41,4 @@ foreach(text IN LISTS has)
     message(FATAL_ERROR "the dump has no \"${text}\":\n${dump}")
   endif()
 endforeach()
-string(REPLACE "|" ";" lacks "${DUMP_LACKS}")
-foreach(text IN LISTS lacks)
-  string(FIND "${dump}" "${text}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the dump still has \"${text}\":\n${dump}")
-  endif()
-endforeach()
+lacks("${DUMP_LACKS}" "${dump}" "the dump still has")

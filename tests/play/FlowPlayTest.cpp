@@ -186,29 +186,25 @@ TEST_F(Menu, PlaysTheMenuMusicAndPutsTheBannerAtTheBottom) {
     EXPECT_TRUE(banner);
 }
 
-TEST_F(Menu, ButtonsOfPopupsNotYetBuiltSaySoAndTheMenuGoesOn) {
-    EXPECT_EQ(Press("ButtonSkin"), engine::PointerResult::Blocked) << "the chooser's overlay covers the menu";
+TEST_F(Menu, TheChoosersOverlayCoversTheMenuUntilItIsClosed) {
+    EXPECT_EQ(Press("ButtonMap"), engine::PointerResult::Blocked) << "the chooser's overlay covers the menu";
     EXPECT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
-    EXPECT_EQ(Press("ButtonSkin"), engine::PointerResult::Done);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PopupSkin is not in this build"));
+    EXPECT_EQ(Press("ButtonMap"), engine::PointerResult::Done);
+    EXPECT_NE(Find("PopupMap/Panel"), nullptr);
     Frames(10);
     EXPECT_EQ(world->activeSceneName(), "MenuScene");
 }
 
 TEST_F(Menu, ARequestForTheSkinPopupIsAnsweredOnTheNextArrivalOnly) {
-    const auto asked = [&] {
-        std::size_t n = 0;
-        for (const std::string& line : log.Texts(engine::LogLevel::Warning)) n += line.find("PopupSkin") != std::string::npos;
-        return n;
-    };
+    const auto skinsShown = [&] { return Find("PopupSkin/Panel") != nullptr; };
     GameContext::IsOpenSkin = true;  // the pause popup's market button
     world->LoadScene("MenuScene");
     Frame();
-    EXPECT_EQ(asked(), 1u);
+    EXPECT_TRUE(skinsShown());
     EXPECT_FALSE(GameContext::IsOpenSkin);
     world->LoadScene("MenuScene");
-    Frame();
-    EXPECT_EQ(asked(), 1u);
+    Frames(2);
+    EXPECT_FALSE(skinsShown());
 }
 
 struct SlotCase {

@@ -94,8 +94,7 @@ TEST_F(Level, TheLessonsMusicPlays) {
 TEST_F(Level, TheElderGateOpensTheElderDragonLevelAndTheMenuPutsTheSchoolBack) {
     GameManager::GameType = GameEnum::GameType::ElderDragon;
     Play(2, 5);
-    EXPECT_TRUE(Lessons().empty()) << "the elder-dragon level is not in the content yet";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no lesson resource \"lessons/Level_ElderDragon\""));
+    EXPECT_EQ(Lessons(), Lines{"Level_ElderDragon"});
     EXPECT_EQ(ActiveVariants(), Lines{"Monster_Zombie"});
     world->LoadScene("MenuScene");
     Frame();

@@ -122,10 +122,10 @@ void PlacesThePupilAfterTheStart(RoadPlay& t, engine::World& world, SteveControl
     point.transform().SetPosition({1, 0, 5});
     point.transform().SetEulerAngles({0, 180, 0});
     lesson.AddComponent<Root>().MonsterPosition = &point.transform();
-    const glm::vec3 before = steve.Body()->position();
     (void)t;
-    world.Step(play::kStep);  // the root starts in this frame
-    world.Step(play::kStep);
+    world.Step(play::kStep);  // the lesson's own root placed the pupil on the frame before: it settles
+    const glm::vec3 before = steve.Body()->position();
+    world.Step(play::kStep);  // the root starts in the frame before
     world.Step(play::kStep);
     EXPECT_EQ(steve.Body()->position(), before) << "not before 0.05 s";
     world.Step(play::kStep);

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         AvatarPlay::SetUp();
         Enter(Entry{.view = GetParam()});
+        Frames(3);  // after the lesson's root has put the pupil on its start point
         engine::GameObject& slab = world->CreateObject("TestSlab");
         slab.transform().SetPosition({503.0f, -50.5f, 3.0f});
         slab.AddComponent<engine::BoxCollider>().size = {20.0f, 1.0f, 20.0f};

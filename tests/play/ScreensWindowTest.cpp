@@ -4,7 +4,9 @@
 // be drawn from its own picture where its rectangle is (its colours, tinted as authored), no
 // sprite may fall back to the placeholder tile, and the blocky figures must wear textures.
 
+#include "AvatarPlay.h"
 #include "WindowPlay.h"
+#include "tests/engine/frontend/WindowPixels.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Log.h"
@@ -223,7 +225,7 @@ TEST_F(Screens, AThirdPersonLessonShowsTheTexturedPupilOnTheTexturedFloor) {
 // The win card needs the level's end: the pupil is put on the finish, the score card is
 // touched through, and the win card is shot once it has shown. It is reached in process, since
 // a player would first have to walk the whole route.
-using WinCard = play::WindowPlay;
+using WinCard = play::WindowPlay<play::AvatarPlay>;
 
 TEST_F(WinCard, TheWinCardShowsOverTheLevel) {
     // What the frame says of sprites and textures it could not find.

@@ -6,6 +6,7 @@
 #include "game/ui/hud/UI_BeforeFinish.h"
 #include "game/ui/hud/UI_FloatText.h"
 #include "game/ui/hud/UI_Gold.h"
+#include "game/ui/hud/UI_Tutorial_Fight.h"
 #include "game/ui/hud/UI_ZombieApocalypseCount.h"
 
 void CombatOutlets::Reset() {
@@ -20,8 +21,8 @@ void CombatOutlets::Reset() {
     ThrowCoin = [](engine::Transform& coin) {
         if (auto* claim = coin.gameObject().GetComponent<Item_Coin_Claim>()) claim->Action();
     };
-    UpdateTnt = nullptr;
-    ShowFightStep = nullptr;
+    UpdateTnt = [](int found, int total) { UI_Tutorial_Fight::Instance()->UpdateTnt(found, total); };
+    ShowFightStep = [](int step) { UI_Tutorial_Fight::Instance()->Show(step); };
 }
 
 void CombatOutlets::ZombieCountShown() {

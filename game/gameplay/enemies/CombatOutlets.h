@@ -12,9 +12,8 @@ class Transform;
 // level's gold, the floating "-1", the flying coins, the fight objectives and the interlude.
 // Each entry is one call of the widget that owns it; an empty entry does nothing. Reset puts
 // the defaults in (registering the combat types does it once): the scene's heads-up widgets,
-// and the interlude, which also counts the avatar as done with the level so no enemy strikes
-// it after the goal. The fight objectives have no widget yet and stay empty. Tests put
-// recorders in after a Reset.
+// the fight level's objective panel, and the interlude, which also counts the avatar as done
+// with the level so no enemy strikes it after the goal. Tests put recorders in after a Reset.
 struct CombatOutlets {
     static inline std::function<void()> ShowZombieCount;
     static inline std::function<void(const std::string&)> UpdateZombieCount;

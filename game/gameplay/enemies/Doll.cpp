@@ -23,6 +23,10 @@ bool Doll::ContentHolds() const {
     holds = ContentCheck::Require(*this, Source.Get() != nullptr, "no audio source (Source)") && holds;
     holds = ContentCheck::Require(*this, static_cast<bool>(Clip), "no song (Clip)") && holds;
     holds = ContentCheck::Require(*this, Pitchs.size() >= 2, "Pitchs needs a lower and an upper bound") && holds;
+    // A negative step could bring the pitch down to 0, and a song over pitch 0 never ends.
+    if (Pitchs.size() >= 2)
+        holds = ContentCheck::Require(*this, Pitchs[0] >= 0.0f && Pitchs[1] >= 0.0f,
+                                      "the pitch steps in Pitchs must not be negative") && holds;
     // Switching the sight off must not switch the doll off with it, or its cycle would stop.
     if (const Zorvath::Framework::SightDetectSystem* sign = Sign.Get()) {
         bool carriesDoll = false;

@@ -26,7 +26,8 @@ class SightDetectSystem;
 //
 // The content gives the sight detector (on an object of its own, which the doll switches on
 // and off), the audio source with a start pitch above 0, the song and at least two pitch
-// bounds; without them the doll logs a content error and stays still.
+// bounds, neither negative (so the pitch stays above 0); without them the doll logs a content
+// error and stays still.
 class Doll : public Quillon::MonoBase {
 public:
     static constexpr float MaxPitch = 1.8f;

@@ -1,20 +1,18 @@
 #include "game/gameplay/flow/MenuManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/GameContext.h"
 #include "game/foundation/SoundUtils.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/classroom/PopupLeaderboard.h"
+#include "game/ui/classroom/PopupMap.h"
+#include "game/ui/popups/PopupAnimal.h"
+#include "game/ui/popups/PopupChallenges.h"
+#include "game/ui/popups/PopupDailyReward.h"
 #include "game/ui/popups/PopupSettings.h"
-
-#include <string>
-
-namespace {
-// The popups these buttons open come with their own changes; until one is in the build its
-// button says so in the log and the menu goes on.
-void NotInThisBuild(const char* popup) { engine::Log::Warning(std::string("MenuManager: ") + popup + " is not in this build"); }
-} // namespace
+#include "game/ui/popups/PopupSkin.h"
+#include "game/ui/popups/PopupSkinMonster.h"
 
 void MenuManager::OnWake() {
     MonoBase::OnWake();
@@ -29,11 +27,11 @@ void MenuManager::OnWake() {
 
 void MenuManager::OnStart() { AdsManager::Instance()->ChangeBannerPosition(engine::sdk::AdViewPosition::BottomCenter); }
 
-void MenuManager::OnClickSkin() { NotInThisBuild("PopupSkin"); }
+void MenuManager::OnClickSkin() { PopupSkin::Instance()->Show(); }
 void MenuManager::OnClickSetting() { PopupSettings::Instance()->Show(); }
-void MenuManager::OnClickSkinMonster() { NotInThisBuild("PopupSkinMonster"); }
-void MenuManager::OnClickMap() { NotInThisBuild("PopupMap"); }
-void MenuManager::OnClickLeaderboard() { NotInThisBuild("PopupLeaderboard"); }
-void MenuManager::OnClickDailyReward() { NotInThisBuild("PopupDailyReward"); }
-void MenuManager::OnClickAnimal() { NotInThisBuild("PopupAnimal"); }
-void MenuManager::OnClickChallenges() { NotInThisBuild("PopupChallenges"); }
+void MenuManager::OnClickSkinMonster() { PopupSkinMonster::Instance()->Show(); }
+void MenuManager::OnClickMap() { PopupMap::Instance()->Show(); }
+void MenuManager::OnClickLeaderboard() { PopupLeaderboard::Instance()->Show(); }
+void MenuManager::OnClickDailyReward() { PopupDailyReward::Instance()->Show(); }
+void MenuManager::OnClickAnimal() { PopupAnimal::Instance()->Show(); }
+void MenuManager::OnClickChallenges() { PopupChallenges::Instance()->Show(); }

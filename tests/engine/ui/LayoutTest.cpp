@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -303,6 +304,35 @@ TEST_F(Layout, PointersHitSlotsWhereTheLayoutPutThem) {
     // No draw yet: the hit test lays the column out first. The third slot spans 1110-200-90 up.
     EXPECT_EQ(ui.Raycast({540, 1110 - 245}), children[2]);
     EXPECT_EQ(ui.Raycast({540, 1110 - 95}), nullptr); // in the gap between the first two
+}
+
+TEST_F(Layout, AScriptedClickAimsAtASlotWhereTheLayoutWillPutIt) {
+    auto& column = Group().gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 10;
+    int clicks = 0;
+    std::vector<engine::EventToken> tokens;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& slot = Child({400, 90});
+        slot.AddComponent<engine::Image>();
+        tokens.push_back(slot.AddComponent<engine::Button>().onClick.Add([&clicks, i] { clicks += i == 2 ? 1 : 100; }));
+    }
+    // A list shown with its popup: no layout pass since its group came on.
+    Group().gameObject().SetActive(false);
+    ui.Gather();
+    Group().gameObject().SetActive(true);
+    EXPECT_EQ(ui.Click("Child2"), engine::PointerResult::Done);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Layout, ADumpOfAListShowsItWhereItsGroupPutsIt) {
+    auto& column = Group().gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 10;
+    Children({{400, 90}, {400, 90}});
+    Group().gameObject().SetActive(false);
+    ui.Gather();
+    Group().gameObject().SetActive(true);  // shown with its popup, before any draw
+    const std::string dump = engine::DumpUiTree(Group().gameObject());
+    EXPECT_NE(dump.find("Child1 rect=(340, 920, 400, 90)"), std::string::npos) << dump;
 }
 
 using test::BuildScene;

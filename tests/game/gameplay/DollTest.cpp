@@ -370,6 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NoDoll", [](Doll&, Lesson_SquidGame& l) { l.Doll.Reset(); }, "Lesson_SquidGame\": no doll"},
         BadContent{"OnePitch", [](Doll& d, Lesson_SquidGame&) { d.Pitchs = {0.1f}; },
                    "content error: Doll on \"Doll\": Pitchs needs a lower and an upper bound"},
+        BadContent{"FallingPitch", [](Doll& d, Lesson_SquidGame&) { d.Pitchs = {-0.5f, 0.1f}; },
+                   "Doll\": the pitch steps in Pitchs must not be negative"},
         BadContent{"ZeroPitch", [](Doll& d, Lesson_SquidGame&) { d.Source->pitch = 0.0f; },
                    "Doll\": the start pitch of Source must be above 0"},
         BadContent{"NoSight", [](Doll& d, Lesson_SquidGame&) { d.Sign.Reset(); }, "Doll\": no sight detector"},

@@ -1,0 +1,223 @@
+// The menu on its real content from a fresh data folder, as a player visits it: presses on
+// the menu's names, fixed frames, and what the saved record and the screen show after each.
+
+#include "Golden.h"
+#include "PlayFixture.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/Text.h"
+#include "game/data/AnimalModels.h"
+#include "game/data/GameModels.h"
+#include "game/data/SkinModels.h"
+
+#include <filesystem>
+
+namespace play {
+namespace {
+
+using engine::PointerResult;
+
+class MenuVisit : public PlayTest {
+protected:
+    MenuVisit() {
+        EXPECT_TRUE(Start());
+        EXPECT_TRUE(RunUntilScene("MenuScene", 11));
+        Frames(2);
+    }
+    bool Shown(std::string_view path) const { return Find(path) != nullptr; }
+    std::string TextOf(std::string_view path) const {
+        engine::GameObject* o = Find(path);
+        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "(none)";
+    }
+    std::string Sky() const { return engine::RenderService::Of(*world).skyMaterial().name(); }
+    std::size_t Calls(const char* call) const { return sdks->mediation.log().CountCalls(call); }
+    // Steps until `done` holds, at most `seconds`; true when it held.
+    template <class F>
+    bool Until(F done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frame();
+        return done();
+    }
+    // What a press at the object's centre would reach, for failure messages.
+    std::string Covering(std::string_view path) const {
+        engine::GameObject* o = Find(path);
+        if (!o) return "(not shown)";
+        engine::GameObject* hit = world->Service<engine::UiService>().Hit(engine::UiService::ScreenCenter(*o));
+        return hit ? hit->name() + (hit->parent() ? " in " + hit->parent()->name() : "") : "(nothing)";
+    }
+    // Opens a popup from its menu button and lets its animation end.
+    void Open(std::string_view button) {
+        ASSERT_EQ(Press(button), PointerResult::Done) << button << " is covered by " << Covering(button);
+        Seconds(0.5);
+    }
+    // Lets a full-screen ad run to its close and closes the native card that follows it, as a
+    // player does once its close button shows; false when one is still up after `seconds`.
+    bool DismissAds(double seconds = 20) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (Shown("NativeAdEndCard/Close")) Press("NativeAdEndCard/Close");
+            if (!AdsManager::IsAdShowing && !Shown("NativeAdEndCard/Content")) return true;
+            Frame();
+        }
+        return false;
+    }
+    void Close(std::string_view popup) {
+        ASSERT_EQ(Press(std::string(popup) + "/Panel/Close"), PointerResult::Done) << popup;
+        Frames(2);
+        ASSERT_TRUE(DismissAds());
+        Seconds(1);  // the panel shrinks, then the overlay fades
+    }
+};
+
+TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsAndSkies) {
+    // The first-run hint points at the lessons; the chooser is open over the menu.
+    EXPECT_TRUE(Shown("HintClassroom/Panel"));
+    EXPECT_TRUE(Shown("HintClassroom/Hand"));
+    EXPECT_FALSE(Shown("HintSchool/Panel"));
+    EXPECT_EQ(TextOf("ButtonStart/Label"), "LESSON 1 - Creeper");
+    ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
+
+    // Daily reward day 1: +500 gold with the coin burst, once.
+    Open("ButtonDailyReward");
+    EXPECT_EQ(TextOf("DailyRewardSlot.1/TxtDay"), "D1");
+    EXPECT_EQ(TextOf("DailyRewardSlot.1/GoldPanel/TxtGold"), "500");
+    ASSERT_EQ(Press("DailyRewardSlot.1"), PointerResult::Done);
+    EXPECT_EQ(GameModels::GetData().Money, 500);
+    EXPECT_TRUE(Shown("CollectEffect/Panel")) << "the coin burst";
+    EXPECT_EQ(TextOf("PanelGold/TxtGold"), "500");
+    EXPECT_TRUE(Shown("DailyRewardSlot.1/ClaimPanel"));
+    ASSERT_EQ(Press("DailyRewardSlot.1"), PointerResult::Done);
+    EXPECT_EQ(GameModels::GetData().Money, 500) << "a second press does nothing";
+    Seconds(2);
+    EXPECT_FALSE(Shown("CollectEffect/Coin0")) << "the coins have flown to the counter";
+    ASSERT_EQ(Press("PopupDailyReward/Panel/Close"), PointerResult::Done);
+    Seconds(1);  // the panel shrinks, then the overlay fades
+
+    // Hero skin 1 for a rewarded ad, then worn: the mark and the preview move to it.
+    Open("ButtonSkin");
+    EXPECT_TRUE(Shown("SkinSlot.0/EquipIcon"));
+    EXPECT_EQ(TextOf("SkinSlot.1/ButtonWatchAds/Value/TxtWatchAds"), "0/1");
+    EXPECT_TRUE(Shown("HeroPreview/Steve.0"));
+    ASSERT_EQ(Press("SkinSlot.1/ButtonWatchAds"), PointerResult::Done);
+    ASSERT_TRUE(Until([] { return SkinModels::IsBuy(1); }, 15)) << "the ad runs to its reward";
+    ASSERT_TRUE(DismissAds());
+    ASSERT_TRUE(Shown("SkinSlot.1/ButtonEquip")) << "counting ads never equips";
+    EXPECT_EQ(SkinModels::GetData().EquipId, 0);
+    ASSERT_EQ(Press("SkinSlot.1/ButtonEquip"), PointerResult::Done);
+    EXPECT_TRUE(Shown("SkinSlot.1/EquipIcon"));
+    EXPECT_FALSE(Shown("SkinSlot.0/EquipIcon"));
+    EXPECT_TRUE(Shown("SkinSlot.0/ButtonEquip"));
+    EXPECT_TRUE(Shown("HeroPreview/Steve.1"));
+    EXPECT_FALSE(Shown("HeroPreview/Steve.0"));
+    Close("PopupSkin");
+
+    // Pet 2 for a rewarded ad: the menu's pet changes to it.
+    EXPECT_TRUE(Shown("MenuPet/Pet.0"));
+    Open("ButtonAnimal");
+    EXPECT_TRUE(Shown("AnimalSlot.0/PanelEquip"));
+    ASSERT_EQ(Press("PopupAnimal/Panel/Next"), PointerResult::Done);
+    ASSERT_EQ(Press("PopupAnimal/Panel/Next"), PointerResult::Done);
+    ASSERT_TRUE(Shown("AnimalSlot.2/ButtonClaim"));
+    EXPECT_FALSE(Shown("AnimalSlot.0"));
+    ASSERT_EQ(Press("AnimalSlot.2/ButtonClaim"), PointerResult::Done);
+    ASSERT_TRUE(Until([] { return AnimalModels::IsBuy(2); }, 15));
+    ASSERT_TRUE(DismissAds());
+    EXPECT_TRUE(Shown("AnimalSlot.2/PanelEquip"));
+    EXPECT_TRUE(Shown("MenuPet/Pet.2"));
+    EXPECT_FALSE(Shown("MenuPet/Pet.0"));
+
+    // A buy with too little gold: the pet popup goes at once, with no ad and no sale.
+    ASSERT_EQ(Press("PopupAnimal/Panel/Next"), PointerResult::Done);
+    const std::size_t inters = Calls("ShowInterstitial");
+    ASSERT_EQ(Press("AnimalSlot.3/ButtonBuy"), PointerResult::Done);
+    EXPECT_FALSE(Shown("PopupAnimal/Panel")) << "closed without its animation";
+    EXPECT_FALSE(AnimalModels::IsBuy(3));
+    EXPECT_EQ(GameModels::GetData().Money, 500);
+    Seconds(1);
+    EXPECT_EQ(Calls("ShowInterstitial"), inters);
+
+    // The elder gate below level 50: its notice, with only the Yes button, and no level.
+    Seconds(1);
+    EXPECT_TRUE(Shown("ElderGateModel/Portal")) << "the gate stands from level 1";
+    ASSERT_EQ(Press("ButtonElderDragon"), PointerResult::Done);
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("PopupConfirm/Panel/Title"), "MESSAGES");
+    EXPECT_EQ(TextOf("PopupConfirm/Panel/Message"), "PASS 50 LEVEL TO ENTER ELDER GATE");
+    EXPECT_TRUE(Shown("PopupConfirm/Panel/Yes"));
+    EXPECT_FALSE(Shown("PopupConfirm/Panel/No"));
+    ASSERT_EQ(Press("PopupConfirm/Panel/Yes"), PointerResult::Done);
+    Seconds(1);
+    EXPECT_FALSE(Shown("PopupConfirm/Panel"));
+    EXPECT_EQ(world->activeSceneName(), "MenuScene");
+
+    // The mode button: the night sky and back, stored.
+    EXPECT_EQ(Sky(), "sky_sunrise");
+    ASSERT_EQ(Press("ButtonMode"), PointerResult::Done);
+    EXPECT_EQ(Sky(), "sky_night");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("env_mode"), 1);
+
+    // The next visit keeps the night, the pet, the skin and the gold, and shows no hint.
+    world->LoadScene("MenuScene");
+    Frames(3);
+    EXPECT_EQ(Sky(), "sky_night");
+    EXPECT_FALSE(Shown("HintClassroom/Panel"));
+    EXPECT_FALSE(Shown("HintSchool/Panel"));
+    EXPECT_TRUE(Shown("MenuPet/Pet.2"));
+    EXPECT_TRUE(Shown("HeroPreview/Steve.1"));
+    EXPECT_EQ(TextOf("PanelGold/TxtGold"), "500");
+    ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
+    ASSERT_EQ(Press("ButtonMode"), PointerResult::Done);
+    EXPECT_EQ(Sky(), "sky_sunrise");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("env_mode"), 0);
+}
+
+TEST_F(MenuVisit, TheSkinCardsAndPetCardsShowTheirFiguresThroughTheirOwnCameras) {
+    ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
+    Open("ButtonSkin");
+    ASSERT_TRUE(Shown("SkinSlot.1"));
+    const std::string card = engine::DumpUiTree(*Find("SkinSlot.1"));
+    EXPECT_NE(card.find("camera view \"CardCamera\""), std::string::npos) << card;
+    EXPECT_EQ(card.find("(camera off)"), std::string::npos) << card;
+    engine::GameObject* preview = Find("SkinSlot.1/Preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->layer(), 8) << "only the card's camera sees it";
+    auto* anim = preview->GetComponent<engine::Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(Until([&] { return anim->currentState() == "Attack"; }, 16)) << "the card's idle plays Attack";
+}
+
+TEST_F(MenuVisit, TheChallengesShowTheirNoticeBelowLevelSix) {
+    ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
+    Open("ButtonChallenges");
+    EXPECT_TRUE(Shown("PopupChallenges/Panel/PanelRequire"));
+    EXPECT_FALSE(Shown("PopupChallenges/Panel/PanelContent"));
+    EXPECT_EQ(TextOf("PanelRequire/TxtRequire"), "PASS LEVEL 5 TO UNLOCK CHALLENGES");
+}
+
+// ---------------------------------------------------------------- golden dumps
+
+// The interface tree of each popup, once opened on a new device, against its committed dump
+// under tests/play/data/golden/menu. MS_UPDATE_GOLDEN=1 writes the dumps instead.
+class MenuGolden : public MenuVisit, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MenuGolden, APopupOpenedOnANewDeviceMatchesItsDump) {
+    const auto [button, popup] = GetParam();
+    ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
+    Open(button);
+    engine::GameObject* root = Find(popup);
+    ASSERT_NE(root, nullptr);
+    const std::string dump = engine::DumpUiTree(*root);
+    const std::filesystem::path file = std::filesystem::path("menu") / (std::string(popup) + ".txt");
+    EXPECT_EQ(dump, Golden(dump, file)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, MenuGolden,
+                         ::testing::Values(std::pair{"ButtonDailyReward", "PopupDailyReward"},
+                                           std::pair{"ButtonChallenges", "PopupChallenges"},
+                                           std::pair{"ButtonSkin", "PopupSkin"},
+                                           std::pair{"ButtonSkinMonster", "PopupSkinMonster"},
+                                           std::pair{"ButtonAnimal", "PopupAnimal"}),
+                         [](const auto& info) { return std::string(info.param.second); });
+
+} // namespace
+} // namespace play
