@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "game/data/GameModels.h"
+#include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
-#include "game/gameplay/flow/HerobrineContent.h"
 
 #include <algorithm>
 #include <string>
@@ -64,10 +64,10 @@ protected:
         EXPECT_NE(Find("PopupConfirm/Panel/Yes"), nullptr);
         EXPECT_EQ(Find("PopupConfirm/Panel/No"), nullptr);
     }
-    // Records a pass the way the score card does, for the pair under the progress pointer.
-    void PassThePointersLesson(int point) {
-        HerobrineContent::Instance()->PopupScore(point);
-    }
+    // Records a pass as the score card records it, for the pair under the progress pointer;
+    // straight into the lesson data, since the level's game manager, made in the menu, would
+    // bring its lesson's walls in front of the yard's pupils.
+    void PassThePointersLesson(int point) { LessonModels::MonsterPass(point, 0); }
 };
 
 TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStartsThatLesson) {

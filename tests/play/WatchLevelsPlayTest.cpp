@@ -135,7 +135,9 @@ TEST_P(EveryWatchLevel, IsWonByTheScriptedPlayerWithoutALostHeart) {
     EXPECT_TRUE(Won()) << out.ToString() << ", the pupil at z " << BodyAt().z;
     EXPECT_EQ(deaths, 0);
     EXPECT_GT(UI_Gold::Instance()->TotalGoldClaim(), 0) << "the route takes the coins on its way";
-    if (GetParam().IsDoll()) EXPECT_TRUE(world->FindFirst<Doll>()->Source->mute) << "the won level silences the doll";
+    if (GetParam().IsDoll()) {
+        EXPECT_TRUE(world->FindFirst<Doll>()->Source->mute) << "the won level silences the doll";
+    }
     for (const auto& line : log.Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
 
