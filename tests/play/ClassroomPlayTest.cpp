@@ -2,7 +2,7 @@
 // shipped "MenuScene" from a fresh data folder with the player's presses.
 
 #include "Golden.h"
-#include "PlayFixture.h"
+#include "MenuPlay.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderComponents.h"
@@ -14,6 +14,7 @@
 #include "game/data/GameModels.h"
 #include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
+#include "game/gameplay/flow/HerobrineContent.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,7 @@
 namespace play {
 namespace {
 
-class MenuPlay : public PlayTest {
+class MenuPlay : public MenuPlayTest {
 protected:
     // A fresh device to the menu, with the lesson chooser that opens with it closed.
     void ToMenu() {
@@ -32,42 +33,10 @@ protected:
         ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
         Frame();
     }
-    void Tap(std::string_view name, double thenSeconds = 0.5) {
-        ASSERT_EQ(Press(name), engine::PointerResult::Done) << name;
-        Seconds(thenSeconds);
-    }
-    std::string TextOf(std::string_view path) const {
-        const engine::GameObject* o = Find(path);
-        const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    std::string SpriteOf(std::string_view path) const {
-        const engine::GameObject* o = Find(path);
-        const engine::Image* i = o ? o->GetComponent<engine::Image>() : nullptr;
-        return i ? i->sprite : "<none>";
-    }
-    // The camera the world draws with.
-    std::string DrawingCamera() const {
-        const engine::Camera* best = nullptr;
-        for (engine::Camera* c : world->FindAll<engine::Camera>())
-            if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
-        return best ? best->gameObject().name() : "";
-    }
     int Heard(const std::string& clip) const {
         const auto& heard = engine::AudioService::Of(*world).nullBackend()->heard();
         return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const engine::VoiceStart& v) { return v.clip.name() == clip; }));
     }
-    // The locked notice: the message box's title and text, with its Yes button only.
-    void ExpectNotice(const std::string& text) {
-        EXPECT_EQ(TextOf("PopupConfirm/Panel/Title"), "MESSAGES");
-        EXPECT_EQ(TextOf("PopupConfirm/Panel/Message"), text);
-        EXPECT_NE(Find("PopupConfirm/Panel/Yes"), nullptr);
-        EXPECT_EQ(Find("PopupConfirm/Panel/No"), nullptr);
-    }
-    // Records a pass as the score card records it, for the pair under the progress pointer;
-    // straight into the lesson data, since the level's game manager, made in the menu, would
-    // bring its lesson's walls in front of the yard's pupils.
-    void PassThePointersLesson(int point) { LessonModels::MonsterPass(point, 0); }
 };
 
 TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStartsThatLesson) {
@@ -106,7 +75,7 @@ TEST_F(MenuPlay, APressedPupilSlidesInItsLessonRowsAndPlayOnThePointersRowStarts
 
 TEST_F(MenuPlay, AGradeShowsOnItsRowAndTheHeroButtonAndBackReturnToTheMenu) {
     ToMenu();
-    PassThePointersLesson(4);  // Creeper, lesson 1: B; the pointer moves on to Elderman
+    LessonModels::MonsterPass(4, 30);  // a saved pass of Creeper, lesson 1: B; the pointer moves on to Elderman
     Tap("ButtonOpenClassroom");
     Tap("Pupil.Creeper");
     EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "B");
@@ -244,6 +213,7 @@ TEST_P(ClassroomGolden, APopupOnANewDeviceMatchesItsDump) {
 INSTANTIATE_TEST_SUITE_P(Popups, ClassroomGolden,
                          ::testing::Values(GoldenCase{"PopupClassroom", {"ButtonOpenClassroom", "Pupil.Creeper"}},
                                            GoldenCase{"PopupSteveMap", {"ButtonOpenClassroom", "HeroPanel/HeroMap"}},
+                                           GoldenCase{"PopupWiki", {"ButtonOpenClassroom", "HeroPanel/Wiki"}},
                                            GoldenCase{"PopupMap", {"ButtonMap"}},
                                            GoldenCase{"PopupLeaderboard", {"ButtonLeaderboard"}}),
                          [](const auto& info) { return std::string(info.param.popup); });

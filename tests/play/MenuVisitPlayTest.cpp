@@ -2,10 +2,11 @@
 // the menu's names, fixed frames, and what the saved record and the screen show after each.
 
 #include "Golden.h"
-#include "PlayFixture.h"
+#include "MenuPlay.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/AnimalModels.h"
 #include "game/data/GameModels.h"
@@ -18,18 +19,12 @@ namespace {
 
 using engine::PointerResult;
 
-class MenuVisit : public PlayTest {
+class MenuVisit : public MenuPlayTest {
 protected:
     MenuVisit() {
         EXPECT_TRUE(Start());
         EXPECT_TRUE(RunUntilScene("MenuScene", 11));
         Frames(2);
-    }
-    bool Shown(std::string_view path) const { return Find(path) != nullptr; }
-    std::string TextOf(std::string_view path) const {
-        engine::GameObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "(none)";
     }
     std::string Sky() const { return engine::RenderService::Of(*world).skyMaterial().name(); }
     std::size_t Calls(const char* call) const { return sdks->mediation.log().CountCalls(call); }
@@ -39,28 +34,8 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frame();
         return done();
     }
-    // What a press at the object's centre would reach, for failure messages.
-    std::string Covering(std::string_view path) const {
-        engine::GameObject* o = Find(path);
-        if (!o) return "(not shown)";
-        engine::GameObject* hit = world->Service<engine::UiService>().Hit(engine::UiService::ScreenCenter(*o));
-        return hit ? hit->name() + (hit->parent() ? " in " + hit->parent()->name() : "") : "(nothing)";
-    }
     // Opens a popup from its menu button and lets its animation end.
-    void Open(std::string_view button) {
-        ASSERT_EQ(Press(button), PointerResult::Done) << button << " is covered by " << Covering(button);
-        Seconds(0.5);
-    }
-    // Lets a full-screen ad run to its close and closes the native card that follows it, as a
-    // player does once its close button shows; false when one is still up after `seconds`.
-    bool DismissAds(double seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (Shown("NativeAdEndCard/Close")) Press("NativeAdEndCard/Close");
-            if (!AdsManager::IsAdShowing && !Shown("NativeAdEndCard/Content")) return true;
-            Frame();
-        }
-        return false;
-    }
+    void Open(std::string_view button) { Tap(button); }
     void Close(std::string_view popup) {
         ASSERT_EQ(Press(std::string(popup) + "/Panel/Close"), PointerResult::Done) << popup;
         Frames(2);
@@ -69,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsAndSkies) {
+TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsSkiesClassroomAndMaps) {
     // The first-run hint points at the lessons; the chooser is open over the menu.
     EXPECT_TRUE(Shown("HintClassroom/Panel"));
     EXPECT_TRUE(Shown("HintClassroom/Hand"));
@@ -110,6 +85,33 @@ TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsAndSkies) {
     EXPECT_TRUE(Shown("HeroPreview/Steve.1"));
     EXPECT_FALSE(Shown("HeroPreview/Steve.0"));
     Close("PopupSkin");
+
+    // The classroom right after the ads: a pupil pressed where it stands slides in its panel
+    // on game time that runs again.
+    Open("ButtonOpenClassroom");
+    EXPECT_EQ(world->time().timeScale, 1.0);
+    Tap("Pupil.Creeper", 0.25);
+    EXPECT_EQ(DrawingCamera(), "ClassroomCamera.Creeper");
+    const float halfway = Find("SidePanel")->transform().localPosition().x;
+    EXPECT_GT(halfway, -229.0f);
+    EXPECT_LT(halfway, 230.0f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Find("SidePanel")->transform().localPosition().x, 230.0f);
+    EXPECT_EQ(TextOf("SidePanel/MonsterName"), "Creeper");
+    EXPECT_EQ(TextOf("LessonRow.1/Grade/Point"), "/");
+    EXPECT_TRUE(Shown("LessonRow.1/Play"));
+    EXPECT_TRUE(Shown("LessonRow.2/Lock"));
+    EXPECT_FALSE(Shown("LessonRow.2/Play"));
+    // The hero's map: a pair not yet passed shows the notice.
+    Tap("ButtonSteve");
+    Tap("HeroPanel/HeroMap");
+    EXPECT_EQ(SpriteOf("HeroMapSlot.1.Creeper"), "level_lock");
+    Tap("HeroMapSlot.1.Creeper");
+    ExpectNotice("KEEP PLAYING Creeper TO UNLOCK!");
+    Tap("PopupConfirm/Panel/Yes");
+    Tap("PopupSteveMap/Panel/Close", 0.7);  // the overlay leaves after twice the popup's time
+    Tap("PopupClassroom/Panel/Back");
+    EXPECT_EQ(DrawingCamera(), "Main Camera");
 
     // Pet 2 for a rewarded ad: the menu's pet changes to it.
     EXPECT_TRUE(Shown("MenuPet/Pet.0"));
@@ -156,19 +158,59 @@ TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsAndSkies) {
     EXPECT_EQ(Sky(), "sky_night");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("env_mode"), 1);
 
+    // The level map opens on level 1, the only open one; a locked level shows the notice.
+    Open("ButtonMap");
+    EXPECT_EQ(SpriteOf("LevelSlot.1"), "level_current");
+    EXPECT_EQ(SpriteOf("LevelSlot.2"), "level_lock");
+    EXPECT_FLOAT_EQ(Find("PopupMap/Panel/Scroll")->GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(), 0.0f);
+    Tap("LevelSlot.2");
+    ExpectNotice("KEEP PLAYING TO UNLOCK!");
+    Tap("PopupConfirm/Panel/Yes");
+    Close("PopupMap");
+
+    // Play on the pointer's row starts that lesson; it is passed with an A.
+    Open("ButtonOpenClassroom");
+    Tap("Pupil.Creeper");
+    Tap("LessonRow.1/Play", 0);
+    ASSERT_TRUE(RunUntilScene("GameScene", 3));
+    EXPECT_EQ(Lessons(), Lines{"Lesson_0_0"});
+    EXPECT_EQ(ActiveVariants(), Lines{"Monster_Creeper"});
+    Seconds(1);
+    const int gold = GameModels::GetData().Money;
+    PassThePointersLesson(5);
+
     // The next visit keeps the night, the pet, the skin and the gold, and shows no hint.
     world->LoadScene("MenuScene");
+    ASSERT_TRUE(RunUntilScene("MenuScene", 1));
     Frames(3);
     EXPECT_EQ(Sky(), "sky_night");
     EXPECT_FALSE(Shown("HintClassroom/Panel"));
     EXPECT_FALSE(Shown("HintSchool/Panel"));
     EXPECT_TRUE(Shown("MenuPet/Pet.2"));
     EXPECT_TRUE(Shown("HeroPreview/Steve.1"));
-    EXPECT_EQ(TextOf("PanelGold/TxtGold"), "500");
+    EXPECT_EQ(TextOf("PanelGold/TxtGold"), std::to_string(GameModels::GetData().Money));
+    EXPECT_GE(GameModels::GetData().Money, gold);
+    Seconds(0.5);
     ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
     ASSERT_EQ(Press("ButtonMode"), PointerResult::Done);
     EXPECT_EQ(Sky(), "sky_sunrise");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("env_mode"), 0);
+
+    // The leaderboard ranks all eight monsters; a pass alone credits no points.
+    Open("ButtonLeaderboard");
+    EXPECT_EQ(TextOf("LeaderSlot.1/Name") + " " + TextOf("LeaderSlot.1/Point"), "Creeper 0 POINTS");
+    EXPECT_TRUE(Shown("LeaderSlot.8/Name"));
+    Tap("PopupLeaderboard/Panel/Close", 1);
+
+    // The passed pair opens in the hero's map and replays the lesson as the hero.
+    Open("ButtonOpenClassroom");
+    Tap("HeroPanel/HeroMap");
+    EXPECT_EQ(SpriteOf("HeroMapSlot.1.Creeper"), "level_pass");
+    Tap("HeroMapSlot.1.Creeper", 0);
+    ASSERT_TRUE(RunUntilScene("GameScene", 3));
+    EXPECT_TRUE(GameModels::IsHerobrine);
+    EXPECT_EQ(Lessons(), Lines{"Lesson_0_0"});
+    EXPECT_EQ(ActiveVariants(), Lines{"Monster_Steve"});
 }
 
 TEST_F(MenuVisit, TheSkinCardsAndPetCardsShowTheirFiguresThroughTheirOwnCameras) {

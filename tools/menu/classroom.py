@@ -80,7 +80,8 @@ def lesson_row(g, lesson_id):
                         "PointCircle": f"{row}Circle"}],
         "children": [
             text(g, "Lesson", "", 22, (-90, 16), (200, 30), component_id=f"{row}Lesson", alignment="MiddleLeft"),
-            text(g, "Title", "", 26, (-90, -16), (200, 34), component_id=f"{row}Title", alignment="MiddleLeft"),
+            # Wide up to the grade circle, so the longest title stays on one line.
+            text(g, "Title", "", 22, (-77, -16), (226, 34), component_id=f"{row}Title", alignment="MiddleLeft"),
             image(g, "Grade", (70, 0), (56, 56), (0.98, 0.8, 0.2, 1), sprite="circle", object_id=f"{row}Circle",
                   active=False, children=[text(g, "Point", "", 30, (0, 0), (56, 56), (0.1, 0.1, 0.1, 1),
                                                component_id=f"{row}Point")]),
