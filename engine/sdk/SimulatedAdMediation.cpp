@@ -86,7 +86,7 @@ void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnit
 }
 
 bool SimulatedAdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
-    auto it = fullScreen_.find({format, adUnitId});
+    auto it = fullScreen_.find(std::pair<AdFormat, std::string_view>{format, adUnitId});
     return it != fullScreen_.end() && it->second == LoadState::Ready;
 }
 

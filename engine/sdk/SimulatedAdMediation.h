@@ -4,6 +4,8 @@
 #include "engine/sdk/SimulationBase.h"
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine::sdk {
@@ -65,6 +67,16 @@ private:
         AdInfo info;
     };
     using Key = std::pair<AdFormat, std::string>;
+    // Orders keys by format, then unit id; also takes a string_view id, so the readiness check
+    // the game makes every few seconds builds no key string.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
 
     FullScreenAdEvents& FullScreenEvents(AdFormat format);
     AdViewEvents& ViewEvents(AdFormat format);
@@ -89,7 +101,7 @@ private:
     AdUnitScripts units_;
     std::string sdkKey_;
     bool initialized_ = false;
-    std::map<Key, LoadState> fullScreen_;
+    std::map<Key, LoadState, KeyLess> fullScreen_;
     std::map<Key, View> views_;
 };
 

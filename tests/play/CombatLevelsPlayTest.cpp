@@ -37,6 +37,7 @@ protected:
     void EnterLesson(int monster) {
         EnterRoad({.lesson = 4, .monster = monster});
         PlayerCallback::Instance()->PlayerDeathCallback.Add([this] { ++deaths; });
+        UI_BeforeFinish::Instance()->BeforeFinishCallback.Add([this] { ++interludes; });
     }
     bool Won() const { return UI_BeforeFinish::Instance()->IsShown(); }
     // The root of the lesson resource, or none when the level is of the other kind.
@@ -74,6 +75,7 @@ protected:
     }
 
     int deaths = 0;
+    int interludes = 0;
 };
 
 class EveryMonster : public CombatLevel, public ::testing::WithParamInterface<int> {};
@@ -132,6 +134,8 @@ TEST_P(EveryMonster, AScriptedPlayerWinsItWithoutLosingAHeart) {
     EXPECT_TRUE(out.arrived || out.stopped) << out.ToString();
     ASSERT_TRUE(Won()) << out.ToString() << ", deaths " << deaths;
     EXPECT_EQ(deaths, 0);
+    Seconds(3.0);  // the enemies left over, the blasts and the interlude play out
+    EXPECT_EQ(interludes, 1) << "the level ends once";
 
     int rewards = 0;
     if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
@@ -188,9 +192,10 @@ TEST_F(CombatLevel, EachKindGetsHarderMonsterByMonster) {
         }
 }
 
-// A pupil that walks past the graves with its back to them, or stands at the start of the
-// fight arena, is caught: the zombies come from behind, where the gun does not look, and the
-// chasers walk round the pen's wall. It loses a heart and the level is not won.
+// A pupil that hides behind a barricade of the zombie yard, or stands at the start of the
+// fight arena, is caught: the barricade hides the zombies from the gun until they come round
+// its ends, beside the pupil and outside the gun's cone, and the chasers walk round the pen's
+// wall. It loses a heart and the level is not won.
 class Caught : public CombatLevel, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Caught, ThePupilLosesAHeartAndTheLevelGoesOn) {
@@ -208,7 +213,7 @@ TEST_P(Caught, ThePupilLosesAHeartAndTheLevelGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson4, Caught, ::testing::Values(1),
+INSTANTIATE_TEST_SUITE_P(Lesson4, Caught, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param % 2 ? std::string("ByChasers") : std::string("ByZombies");
                          });

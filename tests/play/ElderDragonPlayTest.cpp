@@ -317,8 +317,7 @@ TEST_F(ElderDragonLevel, APlayerWhoStandsInTheFireballsLosesAndTheLevelStartsAga
 
 // ---------------------------------------------------------------- the elder gate
 
-// The menu of a player whose saved level counter is `level`, with the elder gate's button
-// placed on the menu's canvas as the menu authors it.
+// The menu of a player whose saved level counter is `level`, with its elder gate.
 class ElderGate : public play::PlayTest {
 protected:
     void OpenMenu(int level, bool beaten = false) {
@@ -328,15 +327,17 @@ protected:
         ZubSave::SaveZubConfig();
         Relaunch();  // the record as the next launch reads it
         ASSERT_TRUE(Start("MenuScene"));
-        engine::GameObject* canvas = Find("Canvas");
-        ASSERT_NE(canvas, nullptr);
-        gate = &world->CreateObject("ElderGate.Gate");
-        engine::GameObject& o = world->CreateObject("ElderGate", canvas);
-        o.AddComponent<engine::RectTransform>().SetSizeDelta({160, 160});
-        o.AddComponent<engine::Image>();
-        o.AddComponent<UI_ButtonElderDragon>().Gate = gate;
-        button = &o;
         Frames(2);
+        const std::vector<UI_ButtonElderDragon*> buttons = world->FindAll<UI_ButtonElderDragon>(true);
+        ASSERT_EQ(buttons.size(), 1u);
+        button = buttons.front();
+        gate = button->Gate.Get();
+        ASSERT_NE(gate, nullptr);
+    }
+    // The menu opens with the lesson chooser over it; the player closes it to reach the gate.
+    engine::PointerResult PressGate() {
+        EXPECT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
+        return Press("ButtonElderDragon");
     }
     PopupConfirm& Box() const { return *PopupConfirm::Instance(); }
     int Clicks() const {
@@ -346,12 +347,12 @@ protected:
     }
 
     engine::GameObject* gate = nullptr;
-    engine::GameObject* button = nullptr;
+    UI_ButtonElderDragon* button = nullptr;
 };
 
 TEST_F(ElderGate, AtLevelFiftyItOpensTheDragonLevelAndTheMenuPutsTheSchoolBack) {
     OpenMenu(50);
-    ASSERT_EQ(Press("ElderGate"), engine::PointerResult::Done);
+    ASSERT_EQ(PressGate(), engine::PointerResult::Done);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_FALSE(Box().PopupBase->IsShow());
     ASSERT_TRUE(RunUntilScene("GameScene", 4));
@@ -368,7 +369,7 @@ TEST_F(ElderGate, AtLevelFiftyItOpensTheDragonLevelAndTheMenuPutsTheSchoolBack) 
 
 TEST_F(ElderGate, BelowLevelFiftyItOnlyTellsWhatOpensIt) {
     OpenMenu(49);
-    ASSERT_EQ(Press("ElderGate"), engine::PointerResult::Done);
+    ASSERT_EQ(PressGate(), engine::PointerResult::Done);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_TRUE(Box().PopupBase->IsShow());
     EXPECT_EQ(Box().TxtTitle->text, "MESSAGES");
@@ -390,7 +391,7 @@ TEST_F(ElderGate, ShowsFromTheFirstLevelUntilTheDragonIsBeaten) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << (c.beaten ? ", beaten" : ""));
         OpenMenu(c.level, c.beaten);
         EXPECT_EQ(gate->activeSelf(), c.shown);
-        EXPECT_EQ(button->activeSelf(), c.shown);
+        EXPECT_EQ(button->gameObject().activeSelf(), c.shown);
     }
 }
 

@@ -42,7 +42,9 @@ ZOMBIE_LEVELS = [
         "coins": [(0, 4), (0, 7), (-3, 10), (3, 12)],
         "chest": (0, 14),
         "route": [(0, 4, 0), (0, 7, 1), (-3, 10, 0), (3, 12, 0), (0, 14, 0)],
-        "caught": [(0, 12, 0), (0, 24, 0), (0, 35, 0)],
+        # Hiding behind the left barricade: it hides the zombies from the gun until they come
+        # round its ends, beside the pupil and outside the gun's cone.
+        "caught": [(-5, 19.7, 0)],
     },
     {   # three graves, a side grave, and barricades staggered so zombies weave through
         "monster": 2, "length": 40, "width": 22,

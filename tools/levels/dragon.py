@@ -58,7 +58,7 @@ CHECKPOINTS = [("CheckPointLedges", (4.5, 15.8)), ("CheckPointAltar", (-4.5, 34.
 
 DRAGON_AT = (24, 22)     # on its rock, east of the route, facing west
 DRAGON_ROCK_TOP = 3
-FIREBALL_SPEED = 9
+FIREBALL_SPEED = 12
 EXPLOSIONS = [(1.2, 2.0, 0.8), (-1.2, 2.4, -1.2), (0, 2.8, 2.4), (0, 3.6, 3.8)]  # on the dragon's hide
 
 

@@ -21,6 +21,7 @@ import random
 
 import gen_content as g
 from gen_avatar import WALK_SPEED
+from levels import watch
 
 JUMP_HEIGHT = 1.2  # the pupil's WalkingCharacter jumpHeight
 GRAVITY = 9.81
@@ -329,30 +330,10 @@ def parkour(monster):
 # ---------------------------------------------------------------- lesson 0: prison escape
 
 def guard(c, path, speed, view, half_angle):
-    """A patrol guard going back and forth along its path (world points), looking where it walks."""
+    """A prison guard in the zombie's colours and a stone cap, patrolling its path (world points)."""
     name = c.unique("Guard")
-    key = name.replace(".", "")
-    return c.add({
-        "name": name, "position": vec(*path[0]),
-        "components": [
-            {"type": "engine.SplineFollower", "id": f"{key}Follow", "points": [vec(*p) for p in path],
-             "speed": speed, "loopMode": "PingPong", "faceDirection": True},
-            {"type": "engine.Animator", "controller": "Monster"},
-            {"type": "Enemy_Police", "Follow": f"{key}Follow", "Sight": f"{key}Sight", "Eye": f"{key}Eye"},
-        ],
-        "children": [
-            g.box("Body", [0, 0.8, 0], [0.7, 1.6, 0.45], "monster_zombie"),
-            g.box("Head", [0, 1.85, 0], [0.55, 0.55, 0.55], "monster_zombie"),
-            g.box("Cap", [0, 2.2, 0.08], [0.62, 0.15, 0.7], "stone"),
-            {"name": "Sight", "position": [0, 1.6, 0.2],
-             "components": [{"type": "Zorvath.Framework.SightDetectSystem", "id": f"{key}Sight", "range": view,
-                             "halfAngle": half_angle, "lineOfSight": True}]},
-            dict(g.box("Eye", [0, 2.6, 0], [0.3, 0.3, 0.3], "tnt"), id=f"{key}Eye", active=False),
-            # The watched ground ahead, drawn faintly so a player can read the guard's sight.
-            g.box("SightCone", vec(0, 0.02, 0.2 + view / 2), vec(view * math.tan(math.radians(half_angle)), 0.02, view),
-                  "glass"),
-        ],
-    })
+    return c.add(watch.patrol_guard(name, name.replace(".", ""), [vec(*p) for p in path], speed, view, half_angle,
+                                    "monster_zombie", "monster_zombie", cap="stone"))
 
 
 YARD_HALF = 5.5  # half the width of a prison yard

@@ -7,6 +7,7 @@ Called from tools/gen_content.py with its writer. Every level runs along +Z from
 point at the origin; the monster index sets the difficulty: a longer field, a bigger crowd and
 a faster song; more bridge rows; more guards, walking faster.
 """
+import math
 import random
 
 MONSTER_COUNT = 8
@@ -394,23 +395,36 @@ def siren_layout(monster):
     return lines, [round(1.2 + 0.06 * monster + 0.08 * i, 2) for i in range(posts)]
 
 
+def patrol_guard(name, key, path, speed, view, half_angle, material="stone", head_material="wall", cap=None):
+    """A patrol guard going back and forth along its path (world points), looking where it
+    walks, with the ground its sight watches drawn faintly ahead of it so a player can read it.
+    `key` prefixes the ids its guard component refers to; `cap`, a material, puts a cap on it."""
+    figure = _person(material, head_material)
+    if cap:
+        head = next(c for c in figure["children"] if c["name"] == "Head")
+        head["children"].append(_box("Cap", [0, 0.5, 0.04], [0.48, 0.12, 0.52], cap))
+    cone = _box("SightCone", [0, 0.02, 0.2 + view / 2], [round(view * math.tan(math.radians(half_angle)), 3), 0.02, view],
+                "glass")
+    return {"name": name, "position": path[0], "components": [
+        {"type": "engine.SplineFollower", "id": f"{key}Follow", "points": path, "speed": speed,
+         "loopMode": "PingPong", "faceDirection": True},
+        {"type": "engine.Animator", "controller": "Guard"},
+        {"type": "Enemy_Police", "Follow": f"{key}Follow", "Sight": f"{key}Sight", "Eye": f"{key}Eye"},
+    ], "children": [
+        figure,
+        {"name": "Sight", "position": [0, 1.6, 0.2], "components": [
+            {"type": "Zorvath.Framework.SightDetectSystem", "id": f"{key}Sight", "range": view,
+             "halfAngle": half_angle, "lineOfSight": True}]},
+        dict(_box("Eye", [0, 2.25, 0], [0.3, 0.3, 0.3], "tnt"), id=f"{key}Eye", active=False),
+        cone,
+    ]}
+
+
 def _guard(index, z, speed, reverse):
     ends = [[-GUARD_END, 0, z], [GUARD_END, 0, z]]
     if reverse:
         ends.reverse()
-    gid = f"guard{index}"
-    return {"name": f"Guard.{index}", "id": gid, "position": ends[0], "components": [
-        {"type": "engine.SplineFollower", "points": ends, "speed": speed, "loopMode": "PingPong",
-         "faceDirection": True},
-        {"type": "engine.Animator", "controller": "Guard"},
-        {"type": "Enemy_Police", "Follow": gid, "Sight": f"{gid}Sight", "Eye": f"{gid}Eye"},
-    ], "children": [
-        _person("stone", head_material="wall"),
-        {"name": "Sight", "id": f"{gid}Sight", "position": [0, 1.6, 0], "components": [
-            {"type": "Zorvath.Framework.SightDetectSystem", "range": GUARD_RANGE, "halfAngle": GUARD_HALF_ANGLE,
-             "lineOfSight": True}]},
-        dict(_box("Eye", [0, 2.25, 0], [0.3, 0.3, 0.3], "tnt"), id=f"{gid}Eye", active=False),
-    ]}
+    return patrol_guard(f"Guard.{index}", f"guard{index}", ends, speed, GUARD_RANGE, GUARD_HALF_ANGLE)
 
 
 def siren_lesson(monster):

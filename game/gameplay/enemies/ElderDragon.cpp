@@ -65,6 +65,8 @@ void ElderDragon::Death() {
     if (_isDeath) return;
     _isDeath = true;
     StopAllRoutines();
+    // Switched off, it could run no sequence: slowing time for it would never end.
+    if (!isActiveAndEnabled()) return;
     if (engine::GameObject* camera = Camera.Get()) camera->SetActive(true);
     if (ExplosionList.empty()) {
         Finish();

@@ -22,7 +22,8 @@ class Transform;
 // 0; the last one puts time back to 1, plays the animator state "Die", and 1.5 s later
 // switches Camera off and shows the victory popup. Fireballs still flying are taken back.
 // An empty ExplosionList finishes at once; the dragon switched off or destroyed while dying
-// puts time back to 1, so a slowed world never outlives it.
+// puts time back to 1, and one already switched off dies without slowing it, so a slowed
+// world never outlives the sequence.
 //
 // The level gives Camera (switched off), the Bullet template, GunTip, at least one explosion
 // (each switched off) and an Animator on the dragon's own object; what is missing is reported

@@ -118,7 +118,7 @@ TEST_F(DragonScene, AnEmptyExplosionListIsReportedAndFinishesTheDeathAtOnce) {
     EXPECT_TRUE(Won());
 }
 
-TEST_F(DragonScene, TimeGoesBackToNormalWhenTheDyingDragonIsSwitchedOffOrDestroyed) {
+TEST_F(DragonScene, TimeGoesBackToNormalWhenTheDragonIsSwitchedOffOrDestroyed) {
     const std::pair<const char*, std::function<void(ElderDragon&)>> cases[] = {
         {"component disabled", [](ElderDragon& d) { d.SetEnabled(false); }},
         {"object deactivated", [](ElderDragon& d) { d.gameObject().SetActive(false); }},
@@ -137,6 +137,12 @@ TEST_F(DragonScene, TimeGoesBackToNormalWhenTheDyingDragonIsSwitchedOffOrDestroy
         combat.StepSeconds(5.0);
         EXPECT_FALSE(Won()) << "its sequence ends with it";
     }
+    ElderDragon& off = MakeDragon(4);
+    world.StepFrames(1);
+    off.gameObject().SetActive(false);
+    off.Death();
+    EXPECT_TRUE(off.IsDeath());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "a dragon already switched off never slows time";
 }
 
 TEST_F(DragonScene, AFireballAimsAtTheAimPointOrHoversWhenItIsThere) {
