@@ -16,6 +16,8 @@ import gen_content as g  # noqa: E402  (the scene generator's helpers and its --
 
 from gen_content import PUPILS, bind, rect, stretch  # noqa: E402
 from levels import combat  # noqa: E402  (the lesson-4 gun and the pupil's layer)
+from levels import level_ui  # noqa: E402
+from levels.level_ui import button, image, text  # noqa: E402
 
 HERO_SKINS = 20
 WALK_SPEED = 4.5
@@ -247,40 +249,10 @@ def avatar_hubs():
 
 # ---------------------------------------------------------------- interface
 
-def image(name, position, size, colour, object_id=None, active=True, raycast=False, anchor=None, extra=None):
-    components = [rect(position, size, anchor, anchor) if anchor else rect(position, size),
-                  {"type": "engine.Image", "color": list(colour), "raycastTarget": raycast}]
-    components += extra or []
-    o = {"name": name, "components": components}
-    if object_id:
-        o["id"] = object_id
-    if not active:
-        o["active"] = False
-    return o
-
-
-def text(name, position, size, value, font=28, object_id=None, colour=(1, 1, 1, 1), active=True):
-    t = {"type": "engine.Text", "text": value, "fontSize": font, "alignment": "MiddleCenter",
-         "color": list(colour), "raycastTarget": False}
-    if object_id:
-        t["id"] = object_id
-    o = {"name": name, "components": [rect(position, size), t]}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def button(name, position, size, caption, bindings, colour=(0.2, 0.5, 1, 1), anchor=None, object_id=None,
-           children=None):
-    o = image(name, position, size, colour, object_id=object_id, raycast=True, anchor=anchor,
-              extra=[{"type": "engine.Button", "onClick": bindings}])
-    o["children"] = (children or []) + ([text("Label", (0, 0), size, caption, 26)] if caption else [])
-    return o
-
-
 def game_hud():
-    """The level's controls (pad, stick, camera distance), the pause button, the hearts, and
-    the pause popup that hides the controls and the pause button while it is open."""
+    """The level's controls (pad, stick, camera distance), the pause button, the hearts, the
+    pieces and the end-of-level chain of tools/levels/level_ui.py, and the pause popup that
+    hides the controls and the pause button while it is open."""
     corner = [0, 0]
     pad_at = (200, 200)
     dpad = image("Controls.DPad", pad_at, (300, 300), (1, 1, 1, 0), object_id="dpadPanel", active=False,
@@ -308,7 +280,7 @@ def game_hud():
                 "children": [dpad, dpad_touch, stick, camera_button]}
     pause_button = button("Controls.Pause", (70, -70), (100, 100), "II", [bind("popupPause", "Show")],
                           colour=(0.15, 0.15, 0.2, 0.7), anchor=[0, 1], object_id="pauseButton")
-    hearts = {"name": "Hearts", "components": [rect((0, -50), (440, 40), [0.5, 1], [0.5, 1])],
+    hearts = {"name": "Hearts", "id": "hearts", "components": [rect((0, -50), (440, 40), [0.5, 1], [0.5, 1])],
               "children": [image(f"Heart.{i}", (-189 + 42 * i, 0), (34, 34), (0.9, 0.15, 0.2, 1), object_id=f"heart{i}")
                            for i in range(10)]}
     pause_panel = image("Panel", (0, 0), (520, 520), (0.12, 0.14, 0.2, 0.95), object_id="pausePanel", active=False,
@@ -330,6 +302,8 @@ def game_hud():
                        dict(g.popup_base("pausePanel", "pauseOverlay", "Scale", 0.25), id="pauseAnimator")],
         "children": [g.overlay("pauseOverlay"), pause_panel],
     }
+    hud_components, hud_children = level_ui.hud_pieces()
+    end_components, end_children = level_ui.end_of_level()
     root = {
         "name": "GameHud", "id": "hud",
         "components": [
@@ -340,8 +314,10 @@ def game_hud():
             {"type": "UI_JoyStick", "JoyStickControl": "stick"},
             {"type": "UI_ButtonCameraDistance", "Panel": "cameraButton", "CameraDistanceList": CAMERA_DISTANCES},
             {"type": "UI_Heart", "HeartList": [f"heart{i}" for i in range(10)]},
+            *hud_components,
+            *end_components,
         ],
-        "children": [controls, pause_button, hearts, pause],
+        "children": [controls, pause_button, hearts, *hud_children, pause, *end_children],
     }
     g.write("resources/ui/GameHud.json", {"root": root})
 
@@ -421,24 +397,6 @@ def settings_popup(scene, callback):
     g.write(f"resources/ui/PopupSettings_{scene}.json", {"root": root})
 
 
-def lose_popups():
-    """The died and reborn popups the death handler opens (their buttons come later)."""
-    popups = []
-    for kind, title, colour in (("PopupDied", "YOU LOST A HEART", (0.3, 0.12, 0.12, 0.95)),
-                                ("PopupReborn", "NO HEARTS LEFT", (0.18, 0.08, 0.08, 0.97))):
-        key = kind[5:].lower()
-        panel = image("Panel", (0, 0), (560, 300), colour, object_id=f"{key}Panel", active=False, raycast=True)
-        panel["children"] = [text("Title", (0, 0), (520, 80), title, 40)]
-        popups.append({
-            "name": kind, "id": key,
-            "components": [stretch(), {"type": kind, "PopupBase": f"{key}Animator"},
-                           dict(g.popup_base(f"{key}Panel", f"{key}Overlay", "Scale", 0.25), id=f"{key}Animator")],
-            "children": [g.overlay(f"{key}Overlay"), panel],
-        })
-    g.write("resources/ui/LosePopups.json", {"root": {"name": "LosePopups", "components": [stretch()],
-                                                       "children": popups}})
-
-
 def main():
     g.write("animators/Pupil.json", figure_controller(shooter=False))
     g.write("animators/PupilShooter.json", figure_controller(shooter=True))
@@ -450,7 +408,7 @@ def main():
     game_hud()
     settings_popup("Game", True)
     settings_popup("Menu", False)
-    lose_popups()
+    g.write("resources/ui/LosePopups.json", level_ui.lose_popups())
     if g.STALE:
         print("out of date (run tools/gen_avatar.py):\n  " + "\n  ".join(g.STALE))
         return 1

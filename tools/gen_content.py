@@ -218,6 +218,8 @@ def native_card():
             c.update(extra)
         return {"name": name, "components": [rect(position, size), c]}
 
+    # The card stands on its own backdrop: it outlives the end-card object, which the popups
+    # hide when the interstitial behind it closes.
     content = {
         "name": "Content", "id": "content", "active": False,
         "components": [stretch(), {"type": "engine.Image", "color": [0.08, 0.08, 0.12, 1]}],
@@ -325,6 +327,7 @@ STALE = []
 def main():
     # Every lesson's levels come from its own generator under tools/levels/.
     from levels import combat, road  # noqa: E402
+    from levels import level_ui  # noqa: E402  (the level's heads-up pieces and pools)
     road.main()
     watch.generate(write)
     combat.generate(sys.modules[__name__])
@@ -334,6 +337,8 @@ def main():
     classroom.generate(sys.modules[__name__], [title for _, title in LESSONS])
     menu_scene()
     game_scene()
+    for path, document in level_ui.pools().items():
+        write(f"resources/{path}.json", document)
     from levels import dragon  # noqa: E402  (writes through this module, so --check covers it)
     dragon.generate(sys.modules[__name__])
     if STALE:

@@ -198,8 +198,18 @@ void World::QueueStart(Component& c) {
 void World::RefreshActive(GameObject& root) {
     // Recompute the subtree's hierarchy flags first, then tell the components: parents before
     // children on enable, children before parents on disable.
-    std::vector<Ref<GameObject>> turnedOn, turnedOff;
-    std::vector<GameObject*> stack{&root};
+    if (activityDepth_ == activityScratch_.size()) activityScratch_.push_back(std::make_unique<ActivityScratch>());
+    ActivityScratch& scratch = *activityScratch_[activityDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activityDepth_};
+    std::vector<Ref<GameObject>>& turnedOn = scratch.turnedOn;
+    std::vector<Ref<GameObject>>& turnedOff = scratch.turnedOff;
+    std::vector<GameObject*>& stack = scratch.stack;
+    turnedOn.clear();
+    turnedOff.clear();
+    stack.assign(1, &root);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();

@@ -291,6 +291,14 @@ private:
     std::vector<Component*> joining_[kFrameLists];  // scratch of the start phase
     std::vector<Component*> merged_;
     std::vector<Component*> pendingStarts_;
+    // The lists an activity change walks, one set per nesting level (a hook may switch other
+    // objects on or off), kept so that switching objects allocates nothing once warm.
+    struct ActivityScratch {
+        std::vector<Ref<GameObject>> turnedOn, turnedOff;
+        std::vector<GameObject*> stack;
+    };
+    std::vector<std::unique_ptr<ActivityScratch>> activityScratch_;
+    std::size_t activityDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     // Routines. Those waiting a frame or on a predicate are looked at every frame; those

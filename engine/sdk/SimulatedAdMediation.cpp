@@ -86,7 +86,7 @@ void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnit
 }
 
 bool SimulatedAdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
-    auto it = fullScreen_.find(std::pair<AdFormat, std::string_view>{format, adUnitId});
+    auto it = fullScreen_.find(KeyView{format, adUnitId});
     return it != fullScreen_.end() && it->second == LoadState::Ready;
 }
 
@@ -95,7 +95,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& adUnitId, co
     Call(OperationName("Show", format), {adUnitId, placement, customData});
     const AdUnitScript script = units_.Get(adUnitId);
     const AdInfo info = InfoFor(format, adUnitId, script, placement);
-    auto it = fullScreen_.find({format, adUnitId});
+    auto it = fullScreen_.find(KeyView{format, adUnitId});
     if (it == fullScreen_.end() || it->second != LoadState::Ready) {
         After(0, [this, format, info, script] {
             DeliverDisplayFailed(format, info, {AdError::kNotReady, "No ad is ready to show"}, script.reportsFromWorker);
@@ -175,7 +175,7 @@ void SimulatedAdMediation::SetBannerPosition(const std::string& adUnitId, AdView
 }
 
 bool SimulatedAdMediation::IsViewVisible(AdFormat format, const std::string& adUnitId) const {
-    auto it = views_.find({format, adUnitId});
+    auto it = views_.find(KeyView{format, adUnitId});
     return it != views_.end() && it->second.created && it->second.visible;
 }
 
@@ -236,7 +236,7 @@ void SimulatedAdMediation::PayView(AdFormat format, const std::string& adUnitId)
 
 void SimulatedAdMediation::RefreshBox(AdFormat format, const std::string& adUnitId) {
     const std::string key = Prefix(format) + ":" + adUnitId;
-    auto it = views_.find({format, adUnitId});
+    auto it = views_.find(KeyView{format, adUnitId});
     if (it == views_.end() || !it->second.created || !it->second.visible) {
         screen().RemoveBox(key);
         return;

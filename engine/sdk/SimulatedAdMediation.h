@@ -67,15 +67,15 @@ private:
         AdInfo info;
     };
     using Key = std::pair<AdFormat, std::string>;
-    // Orders keys by format, then unit id; also takes a string_view id, so the readiness check
-    // the game makes every few seconds builds no key string.
+    using KeyView = std::pair<AdFormat, std::string_view>;
+    // Looks keys up by a view of the unit's id, so a query (polled every few frames by the
+    // game) copies no string.
     struct KeyLess {
         using is_transparent = void;
+        static KeyView AsView(const Key& k) { return {k.first, k.second}; }
+        static KeyView AsView(const KeyView& k) { return k; }
         template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            if (a.first != b.first) return a.first < b.first;
-            return std::string_view(a.second) < std::string_view(b.second);
-        }
+        bool operator()(const A& a, const B& b) const { return AsView(a) < AsView(b); }
     };
 
     FullScreenAdEvents& FullScreenEvents(AdFormat format);
@@ -102,7 +102,7 @@ private:
     std::string sdkKey_;
     bool initialized_ = false;
     std::map<Key, LoadState, KeyLess> fullScreen_;
-    std::map<Key, View> views_;
+    std::map<Key, View, KeyLess> views_;
 };
 
 } // namespace engine::sdk

@@ -10,6 +10,7 @@
 #include "game/foundation/RotateItem.h"
 #include "game/foundation/RoutineUtils.h"
 #include "game/foundation/SoundManager.h"
+#include "game/foundation/PooledEffect.h"
 #include "game/foundation/SpawnPool.h"
 #include "game/foundation/TabButton.h"
 #include "game/foundation/TabContent.h"
@@ -22,6 +23,7 @@ void RegisterFoundationTypes() {
     RegisterComponent<Quillon::SpawnPool>("Quillon.SpawnPool")
         .Field("poolName", &Quillon::SpawnPool::poolName)
         .Field("templates", &Quillon::SpawnPool::templates);
+    RegisterComponent<Quillon::PooledEffect>("Quillon.PooledEffect");
 
     RegisterComponent<RotateItem>("RotateItem")
         .Field("axis", &RotateItem::axis)

@@ -82,6 +82,11 @@ engine::Transform* SpawnPool::SpawnFrom(const engine::Template& prefab, glm::vec
     }
     object->SetActive(true);
     instances_[object] = Instance{engine::Ref<engine::GameObject>(object), prefab.path(), ++nextSpawn_, false};
+    // Room for every instance of the template to come back, taken now while building one
+    // allocates anyway, so a despawn (mid-effect, every frame of a burst) allocates nothing.
+    const auto ofTemplate = static_cast<std::size_t>(
+        std::count_if(instances_.begin(), instances_.end(), [&](const auto& item) { return item.second.key == prefab.path(); }));
+    if (idle.capacity() < ofTemplate) idle.reserve(std::max(ofTemplate, 2 * idle.capacity()));
     return &object->transform();
 }
 

@@ -28,58 +28,19 @@ namespace {
 
 using play::RoadPlay;
 
-// The end-of-level chain as "GameScene" would give it: the interlude with its watching
-// figures, the score card, the skin offer with one preview per offered monster, and the win
-// popup, each popup on its own animator.
+// The end-of-level chain as "GameScene" gives it: the interlude with its watching figures, the
+// score card, the skin offer with one preview per offered monster, and the win popup with its
+// coin burst, each popup on its own animator; ads load at once.
 class EndOfLevel : public RoadPlay {
 protected:
     void Begin(Entry e = {}) {
         sdks->mediation.units().defaults().loadDelay = 0;
         EnterRoad(e);
         AdsCapping::IsCanShowInter = false;
-        auto& before = *UI_BeforeFinish::Instance();
-        before.Panel = &world->CreateObject("Interlude");
-        before.Panel->SetActive(false);
-        for (int type = 0; type <= 8; ++type) {
-            auto& figure = world->CreateObject("Figure" + std::to_string(type)).AddComponent<MonsterSlot>();
-            figure.Type = static_cast<GameEnum::MonsterType>(type);
-            figures.push_back(&figure);
-            before.MonsterLookList.push_back(&figure);
-        }
-        auto& score = *PopupScore::Instance();
-        score.PopupBase = MakePopup("PopupScore");
-        score.TxtLesson = &Label("TxtLesson");
-        score.TxtLessonTitle = &Label("TxtLessonTitle");
-        score.TxtScore = &Label("TxtScore");
-        score.ButtonTouch = &world->CreateObject("ButtonTouch");
-        score.Avatar = &world->CreateObject("Avatar").AddComponent<engine::Image>();
-        for (int type = 0; type <= 8; ++type) score.AvatarSpriteList.push_back("avatar_" + std::to_string(type));
-        auto& claim = *PopupSkinClaim::Instance();
-        claim.PopupBase = MakePopup("PopupSkinClaim");
-        claim.ButtonClaim = &world->CreateObject("ButtonClaim");
-        claim.SelectedPanel = &world->CreateObject("Selected");
-        claim.SelectedPanel->SetActive(false);
-        claim.ButtonNoThanks = &world->CreateObject("ClaimNoThanks");
-        claim.ButtonNoThanks->SetActive(false);
-        claim.TxtTitle = &Label("TxtTitle");
-        hudPiece = &world->CreateObject("HudPiece");
-        claim.HideList = {hudPiece};
-        for (int type : {1, 4, 6}) {
-            auto& slot = world->CreateObject("Preview" + std::to_string(type)).AddComponent<SkinClaimSlot>();
-            slot.Type = static_cast<GameEnum::MonsterType>(type);
-            slot.gameObject().SetActive(false);
-            claim.Slots.push_back(&slot);
-        }
-        auto& win = *PopupWin::Instance();
-        win.PopupBase = MakePopup("PopupWin");
-        win.TxtGoldClaim = &Label("TxtGoldClaim");
-        win.TxtTime = &Label("TxtWinTime");
-        win.ButtonX3 = &world->CreateObject("ButtonX3");
-        win.HideList = {hudPiece};
-        for (int i = 0; i < 3; ++i) {
-            win.EffectList.push_back(&world->CreateObject("Effect" + std::to_string(i)));
-            win.EffectList.back()->SetActive(false);
-        }
+        for (auto& figure : UI_BeforeFinish::Instance()->MonsterLookList) figures.push_back(figure.Get());
+        ASSERT_EQ(figures.size(), 9u) << "one watching figure per monster type";
+        hudPiece = Find("Hearts");
+        ASSERT_NE(hudPiece, nullptr);
         money = GameModels::GetData().Money;
         Seconds(1);
     }
@@ -93,7 +54,6 @@ protected:
         base.Time = 0.3f;
         return &base;
     }
-    engine::Text& Label(const std::string& name) { return world->CreateObject(name).AddComponent<engine::Text>(); }
     void Lose(int lives) {
         for (int i = 0; i < lives; ++i) {
             Steve().Death();
@@ -150,7 +110,7 @@ TEST_P(Grades, TheCardShowsTheGradeOfTheLivesLost) {
     EXPECT_EQ(Score().TxtScore->text, GetParam().letter);
     EXPECT_EQ(Score().TxtLesson->text, "LESSON 2");
     EXPECT_EQ(Score().TxtLessonTitle->text, "Parkour");
-    EXPECT_EQ(Score().Avatar->sprite, "avatar_0");
+    EXPECT_EQ(Score().Avatar->sprite, Score().AvatarSpriteList[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lost, Grades,
@@ -217,10 +177,6 @@ TEST_F(EndOfLevel, TheWinPopupCreditsTheLevelAndNextPlaysTheLessonsNextMonster) 
 TEST_F(EndOfLevel, TripleGoldThroughTheRewardedAdGivesThreeTimesTheLevelsGoldOnceThenNext) {
     Begin();
     UI_Gold::Instance()->UpdateGold(20);
-    auto& burst = *UI_CollectEffect::Instance();
-    burst.Panel = &world->CreateObject("Burst");
-    burst.Fade = &world->CreateObject("Backdrop");
-    for (int i = 0; i < 4; ++i) burst.ItemList.push_back(&world->CreateObject("Coin" + std::to_string(i)).transform());
     Finish();
     Score().Hide();
     ASSERT_TRUE(AdsManager::Instance()->IsVideoAvailable());
@@ -247,25 +203,32 @@ TEST_F(EndOfLevel, TripleGoldWithoutAnAdChangesNothing) {
     EXPECT_EQ(world->activeSceneName(), "GameScene");
 }
 
+TEST_F(EndOfLevel, TripleGoldWhoseAdFailsToDisplayNeitherCreditsNorLeadsOn) {
+    sdks->mediation.units().defaults().displays = false;
+    Begin();
+    UI_Gold::Instance()->UpdateGold(20);
+    Finish();
+    Score().Hide();
+    ASSERT_TRUE(AdsManager::Instance()->IsVideoAvailable());
+    Win().OnClickX3Gold();  // the request's first Show comes before the failed display
+    Seconds(4);
+    EXPECT_EQ(GameModels::GetData().Money, money + 20);
+    EXPECT_TRUE(Win().PopupBase->IsShow());
+    EXPECT_TRUE(Win().ButtonX3->activeSelf());
+    EXPECT_EQ(world->activeSceneName(), "GameScene") << "no next level without an ad on screen";
+    Win().OnClickNext();  // the popup's other buttons still work
+    EXPECT_TRUE(RunUntilScene("LoadingScene", 2));
+}
+
 TEST_F(EndOfLevel, TheCollectBurstFliesEveryCoinToTheCounterWithOneSoundEach) {
     Begin();
     auto& burst = *UI_CollectEffect::Instance();
-    burst.Panel = &world->CreateObject("Burst");
-    burst.Fade = &world->CreateObject("Backdrop");
-    engine::GameObject& counter = world->CreateObject("GoldCounter");
-    counter.transform().SetPosition({50, 80, 0});
-    burst.PointFly = &counter.transform();
-    burst.ItemSprite = "coin";
     std::vector<engine::Image*> coins;
-    for (int i = 0; i < 5; ++i) {
-        engine::GameObject& coin = world->CreateObject("Coin" + std::to_string(i));
-        coins.push_back(&coin.AddComponent<engine::Image>());
-        burst.ItemList.push_back(&coin.transform());
-    }
-    Frame();
+    for (auto& item : burst.ItemList) coins.push_back(item->gameObject().GetComponent<engine::Image>());
+    ASSERT_FALSE(coins.empty());
     for (engine::Image* coin : coins) {
         EXPECT_FALSE(coin->gameObject().activeSelf());
-        EXPECT_EQ(coin->sprite, "coin");
+        EXPECT_EQ(coin->sprite, burst.ItemSprite);
     }
     const int sounds = Heard("sfx_coin_collect");
     burst.Show();
@@ -275,9 +238,13 @@ TEST_F(EndOfLevel, TheCollectBurstFliesEveryCoinToTheCounterWithOneSoundEach) {
     Seconds(0.5);
     EXPECT_FALSE(burst.Fade->activeSelf()) << "the backdrop goes after 1 s";
     EXPECT_TRUE(burst.Panel->activeSelf());
-    Seconds(0.3);
-    for (engine::Image* coin : coins) EXPECT_FALSE(coin->gameObject().activeSelf());
-    EXPECT_EQ(Heard("sfx_coin_collect") - sounds, 5);
+    Seconds(0.03 * static_cast<double>(coins.size() - 1));  // the last coin's flight ends
+    for (engine::Image* coin : coins) {
+        EXPECT_FALSE(coin->gameObject().activeSelf());
+        EXPECT_NEAR(glm::distance(coin->transform().position(), burst.PointFly->position()), 0.0f, 1e-3f)
+            << "landed on the gold counter";
+    }
+    EXPECT_EQ(Heard("sfx_coin_collect") - sounds, static_cast<int>(coins.size()));
 }
 
 struct OfferCase {
@@ -354,7 +321,7 @@ TEST_F(EndOfLevel, HerobrineReplayRecordsNoPassButCreditsTheLessonsMonster) {
     Begin({.lesson = 1, .monster = 3, .herobrine = true});
     UI_Gold::Instance()->UpdateGold(8);
     Finish();
-    EXPECT_EQ(Score().Avatar->sprite, "avatar_8");
+    EXPECT_EQ(Score().Avatar->sprite, Score().AvatarSpriteList[8]);
     EXPECT_EQ(Passes(), 0);
     Score().Hide();
     EXPECT_EQ(GameModels::GetData().Money, money + 8);

@@ -1,7 +1,7 @@
 # Runs EXE with ARGS (separated by |) on a fresh DATA folder and checks that it exits 0, that
 # its log has the lines of EXPECT_LINES (separated by |) in that order, and that the file DUMP
 # holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |); the log holds none
-# of LOG_LACKS.
+# of LOG_LACKS. With GOLDEN, the dump must equal that file.
 file(REMOVE_RECURSE "${DATA}")
 file(REMOVE "${DUMP}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -42,3 +42,9 @@ foreach(text IN LISTS has)
   endif()
 endforeach()
 lacks("${DUMP_LACKS}" "${dump}" "the dump still has")
+if(DEFINED GOLDEN)
+  file(READ "${GOLDEN}" golden)
+  if(NOT dump STREQUAL golden)
+    message(FATAL_ERROR "the dump ${DUMP} differs from ${GOLDEN}:\n${dump}")
+  endif()
+endif()

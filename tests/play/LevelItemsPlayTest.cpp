@@ -229,12 +229,9 @@ TEST_F(RoadPlay, ASkinPickupHidesWhenOwnedAndGrantsNothingWhenTaken) {
 
 TEST_F(RoadPlay, AHintVolumeShowsItsHintAtEveryEntry) {
     EnterRoad();
-    std::vector<engine::GameObject*> hints;
-    for (int i = 0; i < 3; ++i) {
-        hints.push_back(&world->CreateObject("Hint" + std::to_string(i)));
-        hints.back()->SetActive(false);
-        UI_TutorialTrigger::Instance()->TutorialList.push_back(hints.back());
-    }
+    std::vector<engine::GameObject*> hints;  // the scene's hint panels
+    for (auto& hint : UI_TutorialTrigger::Instance()->TutorialList) hints.push_back(hint.Get());
+    ASSERT_GE(hints.size(), 3u);
     Place<Item_Tutorial_Trigger>("HintVolume", start + glm::vec3(0, 0.9f, 5)).Id = 2;
     Place<Item_Tutorial_Trigger>("HintVolume0", start + glm::vec3(0, 0.9f, 8)).Id = 0;
     PutPupil(start + glm::vec3(0, 0, 5));

@@ -16,6 +16,7 @@
 #include "game/ui/hud/UI_BeforeFinish.h"
 #include "game/ui/hud/UI_Gold.h"
 #include "game/ui/hud/UI_Heart.h"
+#include "game/ui/hud/UI_Hud.h"
 #include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupDied.h"
 
@@ -311,9 +312,15 @@ INSTANTIATE_TEST_SUITE_P(LessonsZeroAndOne, RoadLevel, ::testing::ValuesIn(AllRe
                          [](const auto& info) { return info.param.Name(); });
 
 // A careless escape: the pupil walks the route into the first yard and then straight down its
-// middle, where the guard's sight takes it; 1.5 s after the alarm the pupil is dead, a heart
-// gone and the died popup up.
-class PrisonYard : public play::RoadPlay {};
+// middle, where the guard's sight takes it; the alarm hides the controls and 1.5 s later the
+// pupil is dead, a heart gone and the died popup up. A second after the respawn the controls are back.
+class PrisonYard : public play::RoadPlay {
+protected:
+    static bool ControlsShown() {
+        const auto& controls = UI_Hud::Instance()->ControlList;
+        return !controls.empty() && std::all_of(controls.begin(), controls.end(), [](const auto& c) { return c && c->activeInHierarchy(); });
+    }
+};
 
 TEST_F(PrisonYard, WalkingIntoAGuardsSightLosesALife) {
     EnterRoad({.lesson = 0, .monster = 0});
@@ -334,11 +341,28 @@ TEST_F(PrisonYard, WalkingIntoAGuardsSightLosesALife) {
     ASSERT_TRUE(out.stopped) << out.ToString();
     EXPECT_GE(out.reached, 4u) << "seen in the yard, not before";
     EXPECT_FALSE(Steve().IsDeath());
+    Frame();
+    EXPECT_FALSE(ControlsShown()) << "the alarm hides the on-screen controls";
     Seconds(Enemy_Police::DeathDelay + 0.1);
     EXPECT_TRUE(Steve().IsDeath());
     EXPECT_EQ(UI_Heart::Instance()->GetTotalHeart(), 9);
     Seconds(1.5);
     EXPECT_TRUE(PopupDied::Instance()->PopupBase->IsShow());
+    ASSERT_EQ(Press("Died.Respawn"), engine::PointerResult::Done);
+    // Revived, then through the interstitial that may still show and the end card after it
+    // (game time stands still under both).
+    for (int i = 0; i < 60 && Steve().IsDeath(); ++i) Frame();
+    Frame();
+    const auto playing = [&] { return !Steve().IsDeath() && !world->applicationPaused() && !Active(Find("NativeAdEndCard/Content")); };
+    for (int i = 0; i < 40 * 60 && !playing(); ++i) {
+        if (Active(Find("NativeAdEndCard/Close"))) Press("NativeAdEndCard/Close");
+        Frame();
+    }
+    ASSERT_TRUE(playing());
+    Seconds(0.9);
+    EXPECT_FALSE(ControlsShown()) << "the guards wait a second after a revival";
+    Seconds(0.2);
+    EXPECT_TRUE(ControlsShown());
 }
 
 } // namespace

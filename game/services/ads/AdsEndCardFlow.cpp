@@ -2,6 +2,7 @@
 
 #include "game/services/ads/NativeAdFullManager.h"
 
+#include <memory>
 #include <utility>
 
 AdsContinuation::AdsContinuation(std::function<void()> continuation) : state_(std::make_shared<State>()) {
@@ -51,6 +52,18 @@ AdsStatusCallback AdsEndCardFlow::ForInterstitial(std::function<void()> continua
 
 AdsStatusCallback AdsEndCardFlow::ForRewarded(std::function<void()> continuation) {
     return EndCardStep(Format::Rewarded, std::move(continuation));
+}
+
+AdsStatusCallback AdsEndCardFlow::ForDisplayedRewarded(std::function<void()> continuation, std::function<void()> onShow) {
+    AdsStatusCallback flow = ForRewarded(std::move(continuation));
+    auto shows = std::make_shared<int>(0);
+    return [flow, onShow, shows](AdsStatusShowType status) {
+        if (status == AdsStatusShowType::Show) {
+            if (onShow) onShow();
+            if (++*shows == 1) return;
+        }
+        flow(status);
+    };
 }
 
 AdsRewardCallback AdsEndCardFlow::RewardFor(int id, std::function<void()> grant) {

@@ -38,6 +38,12 @@ class AdsEndCardFlow {
 public:
     static AdsStatusCallback ForInterstitial(std::function<void()> continuation);
     static AdsStatusCallback ForRewarded(std::function<void()> continuation);
+    // A rewarded step whose continuation needs the ad to have been on screen (a pass, a reward
+    // that leads on). The facade's first Show comes with the request itself, before the ad is
+    // displayed; asking the end card then would let a missing card continue at once, and an ad
+    // that then fails to display would still continue. So the end card is asked from the
+    // display on, and a failure before it continues nothing. `onShow` runs at every Show.
+    static AdsStatusCallback ForDisplayedRewarded(std::function<void()> continuation, std::function<void()> onShow = {});
     // A success callback that acts only for the reward id it asked for: the facade keeps the
     // last success callback it was given and may hand it a later request's id.
     static AdsRewardCallback RewardFor(int id, std::function<void()> grant);

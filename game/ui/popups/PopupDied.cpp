@@ -10,7 +10,6 @@
 #include "game/services/ads/NativeAdFullManager.h"
 #include "game/ui/popups/PopupBase.h"
 
-#include <memory>
 #include <string>
 
 void PopupDied::Show() {
@@ -57,24 +56,12 @@ void PopupDied::OnClickMenu() {
 }
 
 void PopupDied::OnClickPassThisLevel() {
-    AdsStatusCallback flow = AdsEndCardFlow::ForRewarded([] {
+    // The pass follows from the ad being displayed, earned or not. The success callback is a
+    // no-op of this request's own, so an earlier request's kept one does not hear this id.
+    AdsManager::Instance()->ShowRewardVideo(AdsRewardID::PassLevel, [](int) {}, AdsEndCardFlow::ForDisplayedRewarded([] {
         AdsFadeIn::Instance()->Show([] {
             AdsManager::Instance()->HideMRect();
             HerobrineContent::Instance()->PopupDied_Passed();
         });
-    });
-    // The pass follows from the ad being displayed, earned or not. The facade's first Show comes
-    // with the request itself, before the ad is on screen; asking the end card then would let a
-    // missing card pass at once, and an ad that then fails to display would still pass. So the
-    // end card is asked from the display on, and a failure before it passes nothing.
-    // The success callback is a no-op of this request's own, so an earlier request's kept one
-    // does not hear this id.
-    auto shows = std::make_shared<int>(0);
-    AdsManager::Instance()->ShowRewardVideo(AdsRewardID::PassLevel, [](int) {}, [flow, shows](AdsStatusShowType status) {
-        if (status == AdsStatusShowType::Show) {
-            AdsManager::Instance()->DestroyMRect();
-            if (++*shows == 1) return;
-        }
-        flow(status);
-    });
+    }, [] { AdsManager::Instance()->DestroyMRect(); }));
 }

@@ -78,7 +78,8 @@ void PopupWin::OnClickMenu() {
 
 void PopupWin::OnClickX3Gold() {
     engine::Ref<PopupWin> self = this;
-    AdsStatusCallback flow = AdsEndCardFlow::ForRewarded([self] {
+    // A displayed ad leads on to the next level, earned or not; one that never showed does not.
+    AdsStatusCallback flow = AdsEndCardFlow::ForDisplayedRewarded([self] {
         AdsFadeIn::Instance()->Show([self] {
             if (PopupWin* popup = self.Get()) popup->Next();
         });

@@ -18,7 +18,8 @@ class Text;
 // - Next and Menu go on after an interstitial (at once when none shows) with a fade and a
 //   scene change;
 // - the triple-gold ad adds two further shares of the level's gold when its reward comes, once,
-//   and a displayed ad leads on to the next level whether or not the reward came.
+//   and a displayed ad leads on to the next level whether or not the reward came; an ad that
+//   is unavailable or fails to display leaves the popup open and never leads on later.
 class PopupWin : public Quillon::SingletonGame<PopupWin> {
 public:
     engine::Ref<::PopupBase> PopupBase;
