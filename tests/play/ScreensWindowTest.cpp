@@ -9,6 +9,7 @@
 #include "tests/engine/frontend/WindowPixels.h"
 
 #include "engine/content/ContentRoot.h"
+#include "engine/core/Log.h"
 #include "engine/frontend/Png.h"
 #include "engine/frontend/SpriteLibrary.h"
 #include "engine/ui/UiDump.h"
@@ -227,6 +228,13 @@ TEST_F(Screens, AThirdPersonLessonShowsTheTexturedPupilOnTheTexturedFloor) {
 using WinCard = play::WindowPlay<play::AvatarPlay>;
 
 TEST_F(WinCard, TheWinCardShowsOverTheLevel) {
+    // What the frame says of sprites and textures it could not find.
+    std::string log;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view text) { (log += text) += '\n'; });
+    struct Remove {
+        int token;
+        ~Remove() { engine::Log::RemoveSink(token); }
+    } remove{sink};
     Enter({.view = 0});
     Shown(0.3);
     auto* finish = world->FindFirst<Item_Finish>();
@@ -244,7 +252,8 @@ TEST_F(WinCard, TheWinCardShowsOverTheLevel) {
     const RgbaImage image = Shot("win-card");
     const std::string tree = engine::DumpUi(*world);
     std::ofstream(fs::path(SHOTS_DIR) / "win-card.txt") << tree;
-    Screen s{image, ReadTree(tree), "", 0};
+    Screen s{image, ReadTree(tree), log, 0};
+    ExpectNoPlaceholder(s);
     EXPECT_GT(ExpectSpritesDrawn(s), 0) << "the win card shows sprites:\n" << tree;
 }
 

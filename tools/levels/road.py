@@ -333,7 +333,7 @@ def guard(c, path, speed, view, half_angle):
     """A prison guard in the zombie's colours and a stone cap, patrolling its path (world points)."""
     name = c.unique("Guard")
     return c.add(watch.patrol_guard(name, name.replace(".", ""), [vec(*p) for p in path], speed, view, half_angle,
-                                    "monster_zombie", "monster_zombie", cap="stone"))
+                                    "pupil_zombie", None, cap="stone", limbs="pupil_zombie"))
 
 
 YARD_HALF = 5.5  # half the width of a prison yard

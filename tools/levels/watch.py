@@ -48,10 +48,14 @@ def _swing(path, amplitude, lap, phase=1):
     return {"path": path, "rotation": _keys((0, (a, 0, 0)), (lap / 2, (-a, 0, 0)), (lap, (a, 0, 0)))}
 
 
-def _person(material, head_material=None, height=1.0):
+def _person(material, head_material=None, height=1.0, limbs=None):
     """A blocky person facing +Z with its feet at the origin; limbs hang from pivots so the
-    pose clips swing them. `height` scales the whole figure."""
-    head = head_material or material
+    pose clips swing them. `height` scales the whole figure. `limbs`, a pupil's material,
+    gives the head, arms and legs that pupil's own ("<limbs>_head", "_arm", "_leg") under a
+    body of `material`, so a skin or a uniform still shows a face."""
+    head = head_material or (limbs + "_head" if limbs else material)
+    arm = limbs + "_arm" if limbs else material
+    leg = limbs + "_leg" if limbs else material
 
     def part(name, position, scale, mat):
         return {"name": name, "position": position, "scale": scale,
@@ -61,11 +65,11 @@ def _person(material, head_material=None, height=1.0):
         return {"name": name, "position": position, "children": [child]}
 
     figure = {"name": "Figure", "children": [
-        pivot("LegLeft", [-0.14, 0.75, 0], part("Mesh", [0, -0.37, 0], [0.24, 0.75, 0.24], material)),
-        pivot("LegRight", [0.14, 0.75, 0], part("Mesh", [0, -0.37, 0], [0.24, 0.75, 0.24], material)),
+        pivot("LegLeft", [-0.14, 0.75, 0], part("Mesh", [0, -0.37, 0], [0.24, 0.75, 0.24], leg)),
+        pivot("LegRight", [0.14, 0.75, 0], part("Mesh", [0, -0.37, 0], [0.24, 0.75, 0.24], leg)),
         part("Body", [0, 1.07, 0], [0.56, 0.64, 0.3], material),
-        pivot("ArmLeft", [-0.38, 1.36, 0], part("Mesh", [0, -0.3, 0], [0.18, 0.62, 0.18], material)),
-        pivot("ArmRight", [0.38, 1.36, 0], part("Mesh", [0, -0.3, 0], [0.18, 0.62, 0.18], material)),
+        pivot("ArmLeft", [-0.38, 1.36, 0], part("Mesh", [0, -0.3, 0], [0.18, 0.62, 0.18], arm)),
+        pivot("ArmRight", [0.38, 1.36, 0], part("Mesh", [0, -0.3, 0], [0.18, 0.62, 0.18], arm)),
         pivot("Head", [0, 1.4, 0], part("Mesh", [0, 0.22, 0], [0.42, 0.44, 0.42], head)),
     ]}
     if height != 1.0:
@@ -238,7 +242,7 @@ def _runner(index, at, speed):
                 {"type": "SquidHuman", "Speed": speed, "Box": f"runner{index}", "Source": f"runner{index}",
                  "Clip": f"sfx_man_death_{index % 5 + 1}"},
             ],
-            "children": [_person(f"hero_skin_{index % RUNNER_SKINS}")]}
+            "children": [_person(f"hero_skin_{index % RUNNER_SKINS}", limbs="pupil_steve")]}
 
 
 def doll_lesson(monster):
@@ -395,11 +399,12 @@ def siren_layout(monster):
     return lines, [round(1.2 + 0.06 * monster + 0.08 * i, 2) for i in range(posts)]
 
 
-def patrol_guard(name, key, path, speed, view, half_angle, material="stone", head_material="wall", cap=None):
+def patrol_guard(name, key, path, speed, view, half_angle, material="stone", head_material="wall", cap=None, limbs=None):
     """A patrol guard going back and forth along its path (world points), looking where it
     walks, with the ground its sight watches drawn faintly ahead of it so a player can read it.
-    `key` prefixes the ids its guard component refers to; `cap`, a material, puts a cap on it."""
-    figure = _person(material, head_material)
+    `key` prefixes the ids its guard component refers to; `cap`, a material, puts a cap on it;
+    `limbs` is as for _person."""
+    figure = _person(material, head_material, limbs=limbs)
     if cap:
         head = next(c for c in figure["children"] if c["name"] == "Head")
         head["children"].append(_box("Cap", [0, 0.5, 0.04], [0.48, 0.12, 0.52], cap))

@@ -139,6 +139,26 @@ def disc(colour):
     return c
 
 
+def sun(colour):
+    """A sun with its rays, light on the day button's yellow."""
+    import math
+    c = Canvas(64, 64)
+    for i in range(8):
+        a = i * math.pi / 4
+        c.thick_line([(32 + 20 * math.cos(a), 32 + 20 * math.sin(a)), (32 + 28 * math.cos(a), 32 + 28 * math.sin(a))], 5, colour)
+    c.circle(32, 32, 16, (245, 170, 60))
+    c.circle(32, 32, 13, colour)
+    return c
+
+
+def moon(colour):
+    """A crescent: a disc with a smaller one cut from its upper right."""
+    c = Canvas(64, 64)
+    c.coverage_fill(lambda px, py: (px - 30) ** 2 + (py - 34) ** 2 <= 26 * 26 and (px - 42) ** 2 + (py - 24) ** 2 > 21 * 21,
+                    colour, (4, 8, 56, 60))
+    return c
+
+
 def stick_base(_colour):
     c = Canvas(128, 128)
     c.circle(64, 64, 62, (255, 255, 255, 70))
@@ -227,8 +247,8 @@ RULES = [
     (("bar",), bar, (255, 255, 255)),
     (("ring",), ring, (255, 255, 255)),
     (("circle",), disc, (255, 255, 255)),
-    (("sun",), disc, (250, 204, 50)),
-    (("moon",), ring, (235, 235, 250)),
+    (("sun",), sun, (255, 248, 225)),
+    (("moon",), moon, (240, 242, 255)),
 ]
 
 

@@ -94,6 +94,11 @@ class Generator(unittest.TestCase):
         self.assertEqual(creeper["texture"], "pupils/creeper_body")
         for name in ("pupil_creeper_head", "pupil_steve_leg", "hero_skin_0", "hero_skin_19", "monster_zombie_skin"):
             self.assertIn(name, names)
+        # A figure built on a pupil's material finds its other parts beside it (skins dress
+        # the body alone, over the parts of the pupil that wears them).
+        for kind in ("creeper", "elderman", "ghost", "skeleton", "wither", "zombie", "zombiepig", "steve"):
+            for part in ("_head", "_arm", "_leg"):
+                self.assertIn("pupil_" + kind + part, names)
         for m in library:
             if m.get("texture"):
                 self.assertIn("textures/%s.png" % m["texture"], self.files())

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -51,18 +52,31 @@ bool IsSpriteField(const std::string& key) {
     return lower.find("sprite") != std::string::npos || key == "MonsterAvatarList" || key == "IconList";
 }
 
-void CollectSprites(const json& v, std::set<std::string>& out) {
-    if (v.is_object()) {
-        for (const auto& [key, value] : v.items()) {
-            if (!IsSpriteField(key)) CollectSprites(value, out);
-            else if (value.is_string() && !value.get<std::string>().empty()) out.insert(value.get<std::string>());
-            else if (value.is_array())
-                for (const json& s : value)
-                    if (s.is_string() && !s.get<std::string>().empty()) out.insert(s.get<std::string>());
+// The names held by fields a test picks out, anywhere in scenes, templates and the window
+// tests' scene (which draws with the game's content).
+std::set<std::string> NamedIn(const std::function<bool(const std::string&)>& isField) {
+    std::set<std::string> out;
+    std::function<void(const json&)> walk = [&](const json& v) {
+        if (v.is_object()) {
+            for (const auto& [key, value] : v.items()) {
+                if (!isField(key)) walk(value);
+                else if (value.is_string() && !value.get<std::string>().empty()) out.insert(value.get<std::string>());
+                else if (value.is_array())
+                    for (const json& s : value)
+                        if (s.is_string() && !s.get<std::string>().empty()) out.insert(s.get<std::string>());
+            }
+        } else if (v.is_array()) {
+            for (const json& item : v) walk(item);
         }
-    } else if (v.is_array()) {
-        for (const json& item : v) CollectSprites(item, out);
-    }
+    };
+    for (const fs::path& folder : {kContent / "scenes", kContent / "resources", kContent / ".." / "tests/engine/frontend/data/scenes"})
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") walk(ReadJson(entry.path()));
+    return out;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 template <class Names, class Files>
@@ -72,21 +86,25 @@ void ExpectSameNames(const Names& named, const Files& files, const std::string& 
 }
 
 TEST(ContentFiles, EverySpriteNamedInScenesAndTemplatesHasItsFileAndNoneIsLeftOver) {
-    std::set<std::string> named;
-    // The window tests' scene lives with the tests but draws with the game's sprites.
-    for (const fs::path& folder : {kContent / "scenes", kContent / "resources", kContent / ".." / "tests/engine/frontend/data/scenes"})
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") CollectSprites(ReadJson(entry.path()), named);
+    const std::set<std::string> named = NamedIn(IsSpriteField);
     std::set<std::string> files = FilesIn("sprites", ".png");
     files.merge(FilesIn("sprites", ".bmp"));
     ExpectSameNames(named, files, "sprite");
 }
 
 TEST(ContentFiles, EveryMaterialTextureHasItsPictureAndNoneIsLeftOver) {
-    std::set<std::string> named;
+    std::set<std::string> named, library;
     const json materials = ReadJson(kContent / "materials.json");
-    for (const json& m : materials["materials"])
+    for (const json& m : materials["materials"]) {
+        library.insert(m["name"].get<std::string>());
         if (m.contains("texture")) named.insert(m["texture"].get<std::string>());
+    }
+    // A material a scene names must be in the library: a figure's part or a skin without its
+    // entry would have no texture to wear.
+    const auto isMaterialField = [](const std::string& key) {
+        return key == "material" || EndsWith(key, "SkinList") || EndsWith(key, "MatList");
+    };
+    for (const std::string& m : NamedIn(isMaterialField)) EXPECT_TRUE(library.count(m)) << "material \"" << m << "\" is named but not in materials.json";
     const std::set<std::string> files = FilesIn("textures", ".png");
     ExpectSameNames(named, files, "texture");
     for (const std::string& name : files) {
@@ -136,6 +154,11 @@ TEST(ContentFiles, EveryClipHasASoundFileOfItsLengthThatDoesNotClip) {
         EXPECT_GE(peak, 32767 / 5) << file;
     }
     ExpectSameNames(named, FilesIn("audio", ".wav"), "clip");
+    // Clips the scenes name (the doll's song, the runners' deaths) are in the manifest.
+    std::set<std::string> clips;
+    for (const json& clip : manifest["clips"]) clips.insert(clip["name"].get<std::string>());
+    for (const std::string& c : NamedIn([](const std::string& key) { return EndsWith(key, "Clip"); }))
+        EXPECT_TRUE(clips.count(c)) << "clip \"" << c << "\" is named but not in the manifest";
 }
 
 } // namespace

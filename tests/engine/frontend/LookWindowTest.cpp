@@ -14,6 +14,7 @@
 #include "engine/render/RenderService.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -43,8 +44,8 @@ protected:
         camera.transform().SetPosition({0, 2, -6});
         camera.transform().SetLocalEulerAngles({10, 0, 0});
         Thing("Ground", engine::PrimitiveMesh::Box, "ground", {0, -0.5f, 100}, {400, 1, 400});
-        Figure("Creeper", "monster_creeper", {-1.3f, 0, 0});
-        Figure("Monster", "monster_zombiepig", {1.3f, 0, 0});
+        Figure("Creeper", "pupil_creeper", {-1.3f, 0, 0});
+        Figure("Monster", "pupil_zombiepig", {1.3f, 0, 0});
         Thing("Gold", engine::PrimitiveMesh::Box, "gold", {0, 0.6f, 4}, {1.2f, 1.2f, 1.2f}, {0, 45, 0});
     }
 
@@ -60,13 +61,22 @@ protected:
         return o;
     }
 
-    // A one-box figure standing at `feet`, its front (+Z) turned to the camera, with a shadow.
-    engine::GameObject& Figure(const char* name, const char* material, glm::vec3 feet) {
+    // A jointed figure as the game's are built, standing at `feet` with its front (+Z) turned
+    // to the camera, with a shadow: the body wears `material`, each other part "<material>_<part>".
+    engine::GameObject& Figure(const char* name, const std::string& material, glm::vec3 feet) {
         engine::GameObject& root = world.CreateObject(name);
         root.transform().SetPosition(feet);
         root.transform().SetLocalEulerAngles({0, 180, 0});
         root.AddComponent<engine::BlobShadow>().radius = 0.8f;
-        Thing("Body", engine::PrimitiveMesh::Box, material, {0, 0.9f, 0}, {0.8f, 1.8f, 0.5f}, {}, &root);
+        const auto part = [&](const char* n, const std::string& m, glm::vec3 at, glm::vec3 size) {
+            Thing(n, engine::PrimitiveMesh::Box, m.c_str(), at, size, {}, &root);
+        };
+        for (float side : {-1.0f, 1.0f}) {
+            part("Leg", material + "_leg", {side * 0.15f, 0.35f, 0}, {0.25f, 0.7f, 0.25f});
+            part("Arm", material + "_arm", {side * 0.42f, 1.0f, 0}, {0.2f, 0.6f, 0.2f});
+        }
+        part("Body", material, {0, 1.0f, 0}, {0.6f, 0.6f, 0.3f});
+        part("Head", material + "_head", {0, 1.55f, 0}, {0.5f, 0.5f, 0.5f});
         return root;
     }
 
