@@ -235,12 +235,12 @@ TEST_F(WinCard, TheWinCardShowsOverTheLevel) {
         int token;
         ~Remove() { engine::Log::RemoveSink(token); }
     } remove{sink};
-    Enter({.view = 0});
+    Enter({.lesson = 1, .view = 0});  // the parkour course ends at an Item_Finish
     Shown(0.3);
     auto* finish = world->FindFirst<Item_Finish>();
     auto* win = world->FindFirst<PopupWin>();
-    if (!finish || !win || !win->PopupBase.Get())
-        GTEST_SKIP() << "\"GameScene\" has no finish or no win card yet, so there is nothing to shoot";
+    ASSERT_NE(finish, nullptr);
+    ASSERT_TRUE(win && win->PopupBase.Get()) << "the level's heads-up display holds the win card";
     Steve().Rigid()->SetPosition(finish->transform().position());
     for (int i = 0; i < 60 * 20 && !win->PopupBase->IsShow(); ++i) {
         Shown(1.0 / 60);
