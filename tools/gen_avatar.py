@@ -281,7 +281,8 @@ def game_hud():
     pause_button = button("Controls.Pause", (70, -70), (100, 100), "II", [bind("popupPause", "Show")],
                           colour=(0.15, 0.15, 0.2, 0.7), anchor=[0, 1], object_id="pauseButton")
     hearts = {"name": "Hearts", "id": "hearts", "components": [rect((0, -50), (440, 40), [0.5, 1], [0.5, 1])],
-              "children": [image(f"Heart.{i}", (-189 + 42 * i, 0), (34, 34), (0.9, 0.15, 0.2, 1), object_id=f"heart{i}")
+              "children": [image(f"Heart.{i}", (-189 + 42 * i, 0), (34, 34), (1, 1, 1, 1), object_id=f"heart{i}",
+                                 sprite="icon_heart")
                            for i in range(10)]}
     pause_panel = image("Panel", (0, 0), (520, 520), (0.12, 0.14, 0.2, 0.95), object_id="pausePanel", active=False,
                         raycast=True)

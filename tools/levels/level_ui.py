@@ -59,8 +59,9 @@ def text(name, position, size, value, font=28, object_id=None, colour=(1, 1, 1, 
 
 def button(name, position, size, caption, bindings, colour=(0.2, 0.5, 1, 1), anchor=None, object_id=None,
            children=None, active=True):
+    # A white button sprite, tinted by the authored colour.
     o = image(name, position, size, colour, object_id=object_id, raycast=True, anchor=anchor, active=active,
-              extra=[{"type": "engine.Button", "onClick": bindings}])
+              extra=[{"type": "engine.Button", "onClick": bindings}], sprite="btn_white")
     o["children"] = (children or []) + ([text("Label", (0, 0), size, caption, 26)] if caption else [])
     return o
 
