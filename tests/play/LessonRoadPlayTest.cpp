@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -140,16 +141,21 @@ TEST_F(LessonRoad, TheParkourLessonWithTheCreeperFromTheMenuToTheNextLevel) {
     engine::Text& goldLabel = *UI_Gold::Instance()->TxtGold;
     EXPECT_EQ(goldLabel.text, "0");
 
-    // Coins on the way to the first checkpoint; the label rises with each one.
+    // Coins on the way to the first checkpoint; the label rises with each one. The first
+    // course's hints come up as the pupil walks into them: walk, jump, the flag.
     Item_CheckPoint& checkpoint = FirstCheckpoint();
     int rises = 0;
     std::string label = goldLabel.text;
+    std::set<std::string> hints;
     const RoutePlayer::Outcome first = Walk(route, 0, [&] {
         if (goldLabel.text != label) ++rises, label = goldLabel.text;
+        for (const char* hint : {"Hint.0", "Hint.1", "Hint.2", "Hint.3"})
+            if (Find(hint)) hints.insert(hint);
         return checkpoint._isActive;
     });
     ASSERT_TRUE(first.stopped) << first.ToString();
     EXPECT_GE(rises, 3);
+    EXPECT_EQ(hints, (std::set<std::string>{"Hint.0", "Hint.1", "Hint.2"}));
     EXPECT_GT(LevelGold(), 0);
     EXPECT_EQ(goldLabel.text, std::to_string(LevelGold()));
 

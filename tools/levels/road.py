@@ -178,6 +178,14 @@ class Course:
             ],
         })
 
+    def hint(self, hint_id, x, top, z, width):
+        """A hint volume across the way: walking in shows the heads-up display's hint hint_id."""
+        return self.add({
+            "name": self.unique("HintVolume"), "position": vec(x, top + 1, z),
+            "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": vec(width, 2, 1)},
+                           {"type": "Item_Tutorial_Trigger", "Id": hint_id}],
+        })
+
     def skin(self, monster, x, top, z):
         return self.add({
             "name": "Item_Skin", "id": "skinPickup", "position": vec(x, top + 1, z),
@@ -256,6 +264,12 @@ def parkour(monster):
     z = c.start_field(field, 9.0, "wood")
     # Coins beside the straight line from the start, so a first run forward picks none by chance.
     c.coin_row(-3.2, 4, -3.2, field - 2, 0.0, 4)
+    # The first course a new player runs teaches its moves where they are needed (the hints
+    # of the heads-up display: walk, jump, the checkpoint's flag, the goal).
+    teach = monster == 0
+    if teach:
+        c.hint(0, 0.0, 0.0, 1.5, 9.0)
+        c.hint(1, -3.2, 0.0, field - 3.0, 9.0)
     c.go(-3.2, 0.0, 4.5)
     c.go(-3.2, 0.0, field - 1.0)
     state = {"z": z, "top": 0.0, "lane": -3.2}
@@ -283,6 +297,8 @@ def parkour(monster):
     # A rest with the first checkpoint, before the climb.
     hop(r2(lerp(1.0, 1.4, d)), 5.0, 4.0, 0.0, coins=0, material="stone")
     c.checkpoint(state["lane"], state["top"], state["z"] - 3.5)
+    if teach:
+        c.hint(2, state["lane"], state["top"], state["z"] - 4.5, 4.0)
 
     # The climb: steps up, each a short gap higher.
     width = r2(lerp(2.6, 1.8, d))
@@ -321,6 +337,8 @@ def parkour(monster):
 
     # The finish platform.
     hop(r2(lerp(1.4, 1.8, d)), 7.0, 5.0, 0.0, coins=0, material="gold")
+    if teach:
+        c.hint(3, state["lane"], state["top"], state["z"] - 6.0, 5.0)
     c.goal("Item_Finish", state["lane"], state["top"], state["z"] - 3.0, 3.0)
     c.go(state["lane"], state["top"], state["z"] - 2.5)
     c.add(title_text("Parkour", state["lane"], state["z"] - 3.0, state["top"]))
