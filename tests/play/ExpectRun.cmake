@@ -1,7 +1,8 @@
 # Runs EXE with ARGS (separated by |) on a fresh DATA folder and checks that it exits 0, that
 # its log has the lines of EXPECT_LINES (separated by |) in that order, and that the file DUMP
 # holds every text of DUMP_HAS and none of DUMP_LACKS (each separated by |); the log holds none
-# of LOG_LACKS. With GOLDEN, the dump must equal that file.
+# of LOG_LACKS. With GOLDEN, the dump must equal that file. The saved record the run leaves in
+# DATA holds every text of SAVE_HAS (separated by |).
 file(REMOVE_RECURSE "${DATA}")
 file(REMOVE "${DUMP}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -47,4 +48,14 @@ if(DEFINED GOLDEN)
   if(NOT dump STREQUAL golden)
     message(FATAL_ERROR "the dump ${DUMP} differs from ${GOLDEN}:\n${dump}")
   endif()
+endif()
+if(DEFINED SAVE_HAS)
+  file(READ "${DATA}/prefs.dat" save)
+  string(REPLACE "|" ";" has "${SAVE_HAS}")
+  foreach(text IN LISTS has)
+    string(FIND "${save}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the saved record has no \"${text}\":\n${save}")
+    endif()
+  endforeach()
 endif()
