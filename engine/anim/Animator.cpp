@@ -166,7 +166,9 @@ void Animator::Step() {
     // A state entered at game time T is (t - T) x speed into its clip at game time t.
     const Ticks now = world().time().time;
     const float rate = std::isfinite(speed) ? std::max(speed, 0.0f) : 0.0f;
-    Ticks dt = static_cast<Ticks>(std::llround(static_cast<double>(now - lastClock_) * rate));
+    // At the usual speed of 1 the scaled ticks are the ticks themselves, with no rounding to do.
+    Ticks dt = rate == 1.0f ? now - lastClock_
+                            : static_cast<Ticks>(std::llround(static_cast<double>(now - lastClock_) * rate));
     lastClock_ = now;
     for (const AnimatorTransition& t : controller->transitions) {
         if (t.from >= 0 ? t.from != state_ : t.to == state_) continue;

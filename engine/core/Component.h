@@ -42,7 +42,7 @@ public:
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const { return *transform_; }
-    World& world() const;
+    World& world() const { return *ownerWorld_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -92,6 +92,7 @@ private:
 
     GameObject* object_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, kept here so a move needs no trip through the object
+    World* ownerWorld_ = nullptr;     // likewise; an object never changes worlds
     std::uint64_t wakeSequence_ = 0;
     int priority_ = 0;
     HookSet hooks_ = kAllHooks;  // settled when it wakes

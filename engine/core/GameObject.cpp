@@ -12,6 +12,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
     transform_ = transform.get();
     transform->object_ = this;
     transform->transform_ = transform_;
+    transform->ownerWorld_ = world_;
     components_.push_back(std::move(transform));
 }
 
@@ -27,6 +28,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     c.transform_ = transform_;
+    c.ownerWorld_ = world_;
     components_.push_back(std::move(component));
     if (destroyed_) {
         c.destroyed_ = true;

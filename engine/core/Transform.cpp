@@ -71,10 +71,6 @@ void Transform::MarkChildrenDirty() {
     for (GameObject* child : gameObject().children()) child->transform().MarkDirty();
 }
 
-void Transform::SetLocalScale(glm::vec3 s) {
-    localScale_ = s;
-    MarkDirty();
-}
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
@@ -95,18 +91,6 @@ const glm::mat4& Transform::localToWorldMatrix() const {
         dirty_ = false;
     }
     return world_;
-}
-
-// A root's world pose is its local one; only what hangs below a parent needs the matrices.
-glm::vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return glm::vec3(localToWorldMatrix()[3]);
-}
-
-glm::quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    localToWorldMatrix();
-    return worldRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -27,11 +27,15 @@ public:
         cached_ &= ~kLocalEuler;
         MarkDirty();
     }
-    void SetLocalScale(glm::vec3 s);
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     void SetLocalEulerAngles(glm::vec3 degrees);
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    // A root's world pose is its local one; only what hangs below a parent needs the matrices.
+    glm::vec3 position() const { return parent_ ? glm::vec3(localToWorldMatrix()[3]) : localPosition_; }
+    glm::quat rotation() const { return parent_ ? WorldRotationUnderParent() : localRotation_; }
     glm::vec3 eulerAngles() const;
     glm::vec3 lossyScale() const;
     void SetPosition(glm::vec3 p) {
@@ -87,6 +91,10 @@ private:
     }
     void MarkChildrenDirty();
     void SetPositionUnderParent(glm::vec3 p);
+    glm::quat WorldRotationUnderParent() const {
+        localToWorldMatrix();
+        return worldRotation_;
+    }
     // The hierarchy's links, mirrored from the objects so a move reads no object.
     void LinkParent(Transform* parent) { parent_ = parent; }
     void CountChildren(std::size_t count) { childCount_ = static_cast<std::uint32_t>(count); }

@@ -251,8 +251,6 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-World& Component::world() const { return object_->world(); }
-
 // ---------------------------------------------------------------- destruction
 
 void Destroy(GameObject* object) {

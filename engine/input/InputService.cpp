@@ -100,14 +100,14 @@ float InputService::KeyAxis(Key plus, Key plusArrow, Key minus, Key minusArrow) 
 }
 
 glm::vec2 InputService::movement() const {
-    glm::vec2 v(GetAxisRaw("Horizontal"), GetAxisRaw("Vertical"));
+    glm::vec2 v(HorizontalKeys(), VerticalKeys());
     float length = glm::length(v);
     return length > 1.0f ? v / length : v;
 }
 
 float InputService::GetAxisRaw(std::string_view axis) const {
-    if (axis == "Horizontal") return KeyAxis(Key::D, Key::RightArrow, Key::A, Key::LeftArrow);
-    if (axis == "Vertical") return KeyAxis(Key::W, Key::UpArrow, Key::S, Key::DownArrow);
+    if (axis == "Horizontal") return HorizontalKeys();
+    if (axis == "Vertical") return VerticalKeys();
     WarnUnknown("axis", axis);
     return 0.0f;
 }

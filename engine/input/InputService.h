@@ -91,6 +91,8 @@ private:
     std::int64_t CurrentFrame() const;  // the frame queries answer for
     const Edge* ButtonKey(std::string_view button) const;
     float KeyAxis(Key plus, Key plusArrow, Key minus, Key minusArrow) const;
+    float HorizontalKeys() const { return KeyAxis(Key::D, Key::RightArrow, Key::A, Key::LeftArrow); }
+    float VerticalKeys() const { return KeyAxis(Key::W, Key::UpArrow, Key::S, Key::DownArrow); }
     static bool IsMovementKey(Key key);
     void WarnUnknown(std::string_view kind, std::string_view name) const;
 

@@ -169,7 +169,8 @@ SlideResult PhysicsWorld::Slide(const SlideRequest& request) {
     obstacles_.clear();
     for (Collider* c : colliders_) {
         if (!Live(c) || c->isTrigger || InTree(&c->gameObject(), request.self)) continue;
-        if (c->bounds().Overlaps(reach)) obstacles_.push_back(c);
+        const Shape& shape = c->shape();
+        if (shape.bounds.Overlaps(reach)) obstacles_.push_back(&shape);
     }
 
     glm::vec3 offset(0.0f);
@@ -180,8 +181,8 @@ SlideResult PhysicsWorld::Slide(const SlideRequest& request) {
             Shape moved = start.Translated(offset);
             Separation deepest;
             deepest.distance = 0.0f;
-            for (Collider* c : obstacles_) {
-                const Shape& shape = c->shape();
+            for (const Shape* obstacle : obstacles_) {
+                const Shape& shape = *obstacle;
                 if (!shape.bounds.Overlaps(moved.bounds)) continue;
                 Separation s = Separate(moved, shape);
                 if (s.distance < deepest.distance) deepest = s;

@@ -183,7 +183,7 @@ private:
     std::vector<BroadPair> newPairs_, mergedPairs_;
     std::vector<std::uint32_t> candidates_;  // into broadPairs_, in pair order
     std::vector<PairRecord> triggers_, contacts_;
-    std::vector<Collider*> obstacles_;
+    std::vector<const Shape*> obstacles_;  // a slide's, each read once: nothing else runs while it moves
     PairEvents events_;
 };
 

@@ -280,7 +280,8 @@ bool Advance(TweenState& s, Ticks dt) {
 void TweenService::Step() {
     // Tweens made by completions join this same step, after the others.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<TweenState> s = tweens_[i];
+        // Held by the list until the sweep below, wherever a completion's new tween moves it.
+        TweenState* s = tweens_[i].get();
         if (s->Finished()) continue;
         Component* target = s->target.Get();
         if (!target) {
