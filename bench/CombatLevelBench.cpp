@@ -10,66 +10,30 @@
 //   (an animation event, a pooled sound taken by name), not the enemies. Counters: heap allocations a frame, the same for frames in which no agent planned
 //   a path ("steady", which should be 0), and paths planned a frame.
 
-#include "GameSetup.h"
+#include "GameLevel.h"
 #include "bench/AllocationCounter.h"
-#include "game/GameTypes.h"
 
-#include "engine/content/ContentRoot.h"
-#include "engine/content/Settings.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/sdk/SimulatedSdks.h"
-#include "game/data/GameModels.h"
-#include "game/data/ZubSave.h"
 #include "game/gameplay/avatar/Gun.h"
 #include "game/gameplay/avatar/SteveController.h"
 #include "game/gameplay/enemies/EnemyFight.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <memory>
 
 namespace {
 
-constexpr engine::Ticks kStep = engine::kTicksPerSecond / 60;
-
-struct Level {
-    explicit Level(int monster) {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        engine::Settings::Reload();
-        RegisterGameTypes();
-        engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
-        ZubSave::Init();
-        GameModels::CurrentLessonId = 4;
-        GameModels::CurrentMonsterIndex = monster;
-        world.SetSceneLoader(app::LoadGameScene);
-        sdks.InstallInto(world);
-    }
-    bool Start(benchmark::State& state) {
-        if (!world.LoadSceneNow("GameScene")) {
-            state.SkipWithError(world.lastSceneError().c_str());
-            return false;
-        }
-        Frame();
-        return true;
-    }
-    void Frame() {
-        sdks.Advance(kStep);
-        world.Step(kStep);
-    }
+// Lesson 4 of that monster.
+struct Level : bench::GameLevel {
+    explicit Level(int monster) : GameLevel(4, monster) {}
     int Plans() {
         int plans = 0;
         for (engine::NavAgent* agent : world.FindAll<engine::NavAgent>()) plans += agent->path().plans();
         return plans;
     }
-    engine::World world;
-    engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(true)};
 };
 
 // The pupil carried round a circle of 6 m at walking pace, so the enemies chase a moving

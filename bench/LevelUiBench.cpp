@@ -4,19 +4,10 @@
 // shown step allocates nothing per frame).
 
 #include "AllocationCounter.h"
-#include "GameSetup.h"
-#include "game/GameTypes.h"
+#include "HeadlessGame.h"
 
-#include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
-#include "engine/content/Settings.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/InputService.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/sdk/SimulatedSdks.h"
-#include "game/data/GameModels.h"
-#include "game/data/ZubSave.h"
 #include "game/gameplay/avatar/SteveController.h"
 #include "game/services/ads/AdsCapping.h"
 #include "game/ui/hud/UI_BeforeFinish.h"
@@ -26,40 +17,19 @@
 #include "game/ui/popups/PopupSkinClaim.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 #include <string>
 
 namespace {
 
-constexpr engine::Ticks kStep = engine::kTicksPerSecond / 60;
-
-struct Game {
-    Game() {
-        engine::Log::SetConsoleEnabled(false);
-        engine::ContentRoot::Set(MS_CONTENT_DIR);
-        engine::Settings::Reload();
-        RegisterGameTypes();
-        engine::PlayerPrefs::Install(std::make_shared<engine::PreferenceStore>());
-        ZubSave::Init();
-        world.SetSceneLoader(app::LoadGameScene);
-        sdks.InstallInto(world);
-    }
+struct Game : HeadlessGame {
     bool Enter(int lesson, int monster) {
-        GameModels::CurrentLessonId = lesson;
-        GameModels::CurrentMonsterIndex = monster;
-        if (!world.LoadSceneNow("GameScene")) return false;
-        Frames(6);  // the lesson root places the pupil
+        if (!HeadlessGame::Enter(lesson, monster)) return false;
+        Frames(5);  // the lesson root places the pupil
         return true;
-    }
-    void Frame() {
-        sdks.Advance(kStep);
-        world.Step(kStep);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    engine::World world;
-    engine::sdk::SimulatedSdks sdks{engine::sdk::SdkHost::ForWorld(world), app::SdkSettings(true)};
 };
 
 // The lesson of 0 and 1 whose level holds the most objects.

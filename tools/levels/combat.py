@@ -239,14 +239,18 @@ def spawner(index, x, z, count, speed, half_width):
     }, sid
 
 
-def zombie_level(g, level):
-    m = level["monster"]
-    name = f"Lesson_4_{m}"
+def level_start(level, sky):
+    """The level's resource name, once its routes are checked, and its sky and start point."""
+    name = f"Lesson_4_{level['monster']}"
     check_level(name, level)
     if "caught" in level:
         check_level(name, level, "caught")
-    children = [{"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.45, 0.35, 0.3, 1]}]},
-                {"name": "StartPoint", "id": "start", "position": [0, 0, 0]}]
+    return name, [{"name": "Sky", "components": [{"type": "engine.Sky", "colour": sky}]},
+                  {"name": "StartPoint", "id": "start", "position": [0, 0, 0]}]
+
+
+def zombie_level(g, level):
+    name, children = level_start(level, [0.45, 0.35, 0.3, 1])
     children += arena(level, "stone", -6)
     children += obstacles(level)
     ids = []
@@ -263,13 +267,7 @@ def zombie_level(g, level):
 
 
 def fight_level(g, level):
-    m = level["monster"]
-    name = f"Lesson_4_{m}"
-    check_level(name, level)
-    if "caught" in level:
-        check_level(name, level, "caught")
-    children = [{"name": "Sky", "components": [{"type": "engine.Sky", "colour": [0.3, 0.28, 0.35, 1]}]},
-                {"name": "StartPoint", "id": "start", "position": [0, 0, 0]}]
+    name, children = level_start(level, [0.3, 0.28, 0.35, 1])
     children += arena(level, "ground", -12)
     # The pen's front wall: the chasers walk round its ends.
     children.append(solid("Pen", 0, -4, level["pen"], 0.5, 2.0, "stone"))

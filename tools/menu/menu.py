@@ -14,7 +14,7 @@ from gen_content import PUPILS, bind, rect, stretch
 HERO_SKINS = 20
 MONSTER_SKINS = ["Creeper", "Elderman", "Skeleton", "Wither", "Zombie", "ZombiePig"]
 DAILY_DAYS = 8
-LESSONS = [(lesson_id, title) for lesson_id, title, *_ in g.LESSONS]
+LESSONS = g.LESSONS
 MONSTER_TYPE = {name: index for index, (name, _) in enumerate(PUPILS)}
 
 CARD_LAYER = 8            # the card figures; the main camera leaves it out

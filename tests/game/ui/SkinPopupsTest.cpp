@@ -40,6 +40,20 @@ std::string Describe(std::initializer_list<std::pair<const char*, engine::GameOb
 // skin, and the classroom models of the six monsters with skins, each wearing "plain" or "skin".
 class SkinPopups : public MenuTest {
 protected:
+    // A skin card with the parts both kinds of card have.
+    template <class Slot>
+    Slot& Card(engine::GameObject& object) {
+        Slot& card = object.AddComponent<Slot>();
+        card.TxtGold = &Label(object, "Gold");
+        card.TxtWatchAds = &Label(object, "Ads");
+        card.ButtonWatchAds = &Part(object, "Watch");
+        card.ButtonBuy = &Part(object, "Buy");
+        card.ButtonEquip = &Part(object, "Equip");
+        card.EquipIcon = &Part(object, "Equipped");
+        card.LockIcon = &Part(object, "Lock");
+        return card;
+    }
+
     SkinPopups() {
         PopupBase& heroBase = MakePopupBase("Skins");
         hero = &heroBase.gameObject().AddComponent<PopupSkin>();
@@ -47,14 +61,7 @@ protected:
         steve = &Make<UI_Steve>("Steve");
         for (const SkinConfig& row : SkinModels::DataList) {
             engine::GameObject& object = Part(Panel(heroBase), "Skin" + std::to_string(row.Id));
-            SkinSlot& card = object.AddComponent<SkinSlot>();
-            card.TxtGold = &Label(object, "Gold");
-            card.TxtWatchAds = &Label(object, "Ads");
-            card.ButtonWatchAds = &Part(object, "Watch");
-            card.ButtonBuy = &Part(object, "Buy");
-            card.ButtonEquip = &Part(object, "Equip");
-            card.EquipIcon = &Part(object, "Equipped");
-            card.LockIcon = &Part(object, "Lock");
+            SkinSlot& card = Card<SkinSlot>(object);
             card.PanelChallenge = &Part(object, "Challenge");
             card.PanelChallenge.Get()->SetActive(false);  // the cover of challenge rows only
             hero->Slots.push_back(&card);
@@ -71,15 +78,8 @@ protected:
         for (const SkinMonsterConfig& row : SkinMonsterModels::DataList) {
             const std::string name = "Monster" + std::to_string(static_cast<int>(row.MonsterType));
             engine::GameObject& object = Part(Panel(monsterBase), name);
-            SkinMonsterSlot& card = object.AddComponent<SkinMonsterSlot>();
-            card.TxtGold = &Label(object, "Gold");
-            card.TxtWatchAds = &Label(object, "Ads");
-            card.ButtonWatchAds = &Part(object, "Watch");
-            card.ButtonBuy = &Part(object, "Buy");
-            card.ButtonEquip = &Part(object, "Equip");
+            SkinMonsterSlot& card = Card<SkinMonsterSlot>(object);
             card.ButtonRemove = &Part(object, "Remove");
-            card.EquipIcon = &Part(object, "Equipped");
-            card.LockIcon = &Part(object, "Lock");
             monster->Slots.push_back(&card);
             monsterCards.push_back(&card);
             engine::GameObject& figure = Part(classroom->gameObject(), name + "Model");
