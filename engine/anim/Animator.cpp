@@ -34,6 +34,8 @@ void Animator::Restart() {
     state_ = -1;
     if (!controller) return;
     for (const AnimatorParameter& p : controller->parameters) values_.push_back(p.defaultValue);
+    // Reserved whole, so entering states mid-level never grows it.
+    history_.reserve(kHistoryLength);
     Bind();
     Enter(controller->defaultState, false);
 }
@@ -61,6 +63,7 @@ void Animator::Bind() {
         bone.rest = rest->second;
         bones_.push_back(bone);
     }
+    poses_.reserve(bones_.size());  // sized with the bindings, so the first pose allocates nothing mid-level
 }
 
 void Animator::Enter(int state, bool blend) {

@@ -36,9 +36,13 @@ public:
     virtual void SetApplicationPaused(bool /*paused*/) {}
 };
 
-// Plays nothing and writes down everything, so tests can tell what a scene heard.
+// Plays nothing and writes down what it was told, so tests can tell what a scene heard. It is
+// also what a headless run plays through, so it keeps only the recent past: once a record
+// reaches kHistory entries its older half goes, and a long run neither grows nor allocates.
 class NullAudioBackend final : public AudioBackend {
 public:
+    static constexpr std::size_t kHistory = 4096;
+
     struct Entry {
         enum class Kind { Start, Stop, Pause, Resume, Volume, Pitch };
         Kind kind;
@@ -52,7 +56,7 @@ public:
     void SetVolume(VoiceId id, float volume) override;
     void SetPitch(VoiceId id, float pitch) override;
 
-    // Every voice started, in order: clip, source object, time and volume.
+    // The voices started, oldest first: clip, source object, time and volume.
     const std::vector<VoiceStart>& heard() const { return heard_; }
     const std::vector<Entry>& log() const { return log_; }
     void Clear();

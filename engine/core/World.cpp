@@ -827,7 +827,7 @@ void Component::InvokeRepeating(std::string name, float firstDelay, float period
     World& w = world();
     Ticks periodTicks = period > 0.0f ? std::max<Ticks>(TicksFromFloatSeconds(period), 1) : 0;
     w.invokes_.push_back({this, std::move(name), w.time_.time + WithFloatSlack(std::max<Ticks>(TicksFromFloatSeconds(firstDelay), 0)),
-                          periodTicks, std::make_shared<const std::function<void()>>(std::move(call))});
+                          periodTicks, std::move(call)});
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -864,10 +864,13 @@ void World::RunInvokes() {
             entry.cancelled = true;
             continue;
         }
-        std::shared_ptr<const std::function<void()>> call = entry.call;
-        if (entry.period > 0) entry.due += entry.period;
+        std::function<void()> call = std::move(entry.call);
+        const bool repeating = entry.period > 0;
+        if (repeating) entry.due += entry.period;
         else entry.cancelled = true;
-        Guard(*owner, "delayed call", *call);
+        Guard(*owner, "delayed call", call);
+        // Entries are only appended meanwhile, so the index still names this one.
+        if (repeating) invokes_[index].call = std::move(call);
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

@@ -227,7 +227,7 @@ private:
         std::string name;
         Ticks due;
         Ticks period;  // 0: once
-        std::shared_ptr<const std::function<void()>> call;  // shared: a call may outlive its entry while it runs
+        std::function<void()> call;  // moved out while it runs: the call may add entries and move the list
         bool cancelled = false;
     };
     struct PhaseHook {

@@ -8,9 +8,7 @@
 namespace Quillon {
 
 engine::GameObject* PrefapUtils::LoadPrefab(std::string_view path, bool setActive, engine::Transform* parent) {
-    std::string resource = NormalizeResourcePath(path);
-    if (resource.empty()) return nullptr;
-    const engine::Template* prefab = engine::Resources::Load(resource);
+    const engine::Template* prefab = LoadResource(path);
     if (!prefab) return nullptr;
     engine::GameObject* copy = engine::Instantiate(*prefab);
     if (!copy) return nullptr;

@@ -1,5 +1,7 @@
 #include "game/foundation/ResourcePath.h"
 
+#include "engine/content/SceneFile.h"
+
 namespace Quillon {
 
 std::string_view LastPathPiece(std::string_view path) {
@@ -23,6 +25,13 @@ std::string NormalizeResourcePath(std::string_view path) {
         i = slash + 1;
     }
     return out;
+}
+
+const engine::Template* LoadResource(std::string_view path) {
+    const bool plain = !path.empty() && path.front() != '/' && path.back() != '/' && path.find("//") == std::string_view::npos;
+    if (plain) return engine::Resources::Load(path);
+    const std::string normalized = NormalizeResourcePath(path);
+    return normalized.empty() ? nullptr : engine::Resources::Load(normalized);
 }
 
 } // namespace Quillon

@@ -43,7 +43,7 @@ void SpawnPool::OnDestroy() {
 const engine::Template* SpawnPool::TemplateNamed(std::string_view templateName) {
     for (const std::string& path : templates) {
         if (LastPathPiece(path) != templateName) continue;
-        const engine::Template* prefab = engine::Resources::Load(NormalizeResourcePath(path));
+        const engine::Template* prefab = LoadResource(path);
         if (!prefab) engine::Log::Error("pool \"" + poolName + "\": template \"" + path + "\" could not be loaded");
         return prefab;
     }
@@ -127,16 +127,18 @@ void SpawnPool::Despawn(engine::GameObject& instance, float delay) {
     if (entry->idle) return;
     // The delay as written: 2.15f means 2.15 s, so a player returns on the frame it was due.
     double seconds = engine::SecondsFromTicks(engine::TicksFromFloatSeconds(delay));
-    Invoke("Despawn", seconds, [this, ref = engine::Ref<engine::GameObject>(&instance), spawn = entry->spawn] {
-        DespawnIf(ref, spawn);
-    });
+    // Spawn numbers are unique across the pool, so the number alone names the instance; the call
+    // stays small enough to be stored without a heap block.
+    Invoke("Despawn", seconds, [this, spawn = entry->spawn] { DespawnIf(spawn); });
 }
 
-void SpawnPool::DespawnIf(engine::Ref<engine::GameObject> instance, std::uint64_t spawn) {
-    engine::GameObject* object = instance.Get();
-    if (!object) return;
-    const Instance* entry = Lookup(*object);
-    if (entry && !entry->idle && entry->spawn == spawn) Despawn(*object);
+void SpawnPool::DespawnIf(std::uint64_t spawn) {
+    for (auto& [key, entry] : instances_) {
+        if (entry.spawn != spawn) continue;
+        engine::GameObject* object = entry.object.Get();
+        if (object == key && !entry.idle) Despawn(*object);
+        return;
+    }
 }
 
 bool SpawnPool::IsSpawned(const engine::GameObject& instance) const {

@@ -63,7 +63,7 @@ private:
     engine::Transform* SpawnFrom(const engine::Template& prefab, glm::vec3 position, glm::quat rotation);
     Instance* Lookup(const engine::GameObject& instance);
     const Instance* Lookup(const engine::GameObject& instance) const;
-    void DespawnIf(engine::Ref<engine::GameObject> instance, std::uint64_t spawn);
+    void DespawnIf(std::uint64_t spawn);
 
     std::unordered_map<const engine::GameObject*, Instance> instances_;
     std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> idle_;

@@ -18,6 +18,7 @@ public:
     glm::vec4 ColorDebug{1.0f, 0.0f, 0.0f, 1.0f};
     engine::Event<bool> CastCallback;
 
+    SphereCast() { _hits.reserve(8); }  // the first contact of a level grows nothing
     void OnUpdate() override;
 
 private:

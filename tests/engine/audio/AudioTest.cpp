@@ -136,6 +136,29 @@ TEST_F(Audio, TheBackendHearsClipSourceTimeAndVolumeAndTheEnd) {
     EXPECT_EQ(Count(Kind::Stop), 1u);
 }
 
+TEST(NullBackend, KeepsTheRecentPastOfALongRunInOrder) {
+    // A headless run plays through this backend for as long as it runs.
+    NullAudioBackend backend;
+    const auto total = static_cast<engine::VoiceId>(NullAudioBackend::kHistory * 3 + 7);
+    for (engine::VoiceId id = 1; id <= total; ++id) {
+        engine::VoiceStart voice;
+        voice.id = id;
+        voice.source = "step";
+        backend.Start(voice);
+        backend.Stop(id);
+    }
+    const auto& heard = backend.heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LE(heard.size(), NullAudioBackend::kHistory);
+    EXPECT_GE(heard.size(), NullAudioBackend::kHistory / 2);
+    EXPECT_EQ(heard.back().id, total) << "the newest start is kept";
+    for (std::size_t i = 1; i < heard.size(); ++i) ASSERT_EQ(heard[i].id, heard[i - 1].id + 1) << "oldest first, none missing";
+    const auto& log = backend.log();
+    EXPECT_LE(log.size(), NullAudioBackend::kHistory);
+    EXPECT_EQ(log.back().kind, Kind::Stop);
+    EXPECT_EQ(log.back().id, total);
+}
+
 TEST_F(Audio, LoopingPlaysOnAndPlayRestarts) {
     auto& s = Source("music", "mfx_menu", false);
     s.loop = true;

@@ -319,6 +319,19 @@ TEST(DelayedCalls, ACallMayCancelOrRequestItselfFromInside) {
     EXPECT_FALSE(c.IsInvoking("repeat"));
 }
 
+TEST(DelayedCalls, ARepeatingCallKeepsItsStateWhileItsOwnRequestsGrowTheList) {
+    World world;
+    Caller& c = world.CreateObject("c").AddComponent<Caller>();
+    std::vector<int> seen;
+    c.InvokeRepeating("tick", 0.0f, 0.1f, [&, n = 0]() mutable {
+        seen.push_back(++n);
+        for (int i = 0; i < 64; ++i) c.Invoke("later", 10.0f, [] {});
+    });
+    world.StepFrames(20);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(c.IsInvoking("tick"));
+}
+
 TEST(FixedSteps, OnePerFrameAtSixtyAndNoneAtScaleZero) {
     struct Counter : engine::Component {
         int fixed = 0;
