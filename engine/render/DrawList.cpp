@@ -101,18 +101,13 @@ void Gather(World& world, const Camera* c, DrawList& out) {
     std::size_t drawn = 0;
     for (const Renderer* r : service.renderers()) {
         if (r->IsDestroyed() || !shows(*r)) continue;
-        if (drawn == meshes.size()) {
-            meshes.push_back({r->transform().localToWorldMatrix(), r->mesh, r->material,
-                              OutlineOf(r->gameObject(), service.outlines(), outlineIndex), &r->gameObject()});
-        } else {
-            MeshDraw& m = meshes[drawn];
-            m.world = r->transform().localToWorldMatrix();
-            m.mesh = r->mesh;
-            if (!(m.material == r->material)) m.material = r->material;
-            m.outline = OutlineOf(r->gameObject(), service.outlines(), outlineIndex);
-            m.object = &r->gameObject();
-        }
-        ++drawn;
+        if (drawn == meshes.size()) meshes.emplace_back();
+        MeshDraw& m = meshes[drawn++];
+        m.world = r->transform().localToWorldMatrix();
+        m.mesh = r->mesh;
+        if (!(m.material == r->material)) m.material = r->material;
+        m.outline = OutlineOf(r->gameObject(), service.outlines(), outlineIndex);
+        m.object = &r->gameObject();
     }
     meshes.erase(meshes.begin() + static_cast<std::ptrdiff_t>(drawn), meshes.end());
     out.meshes = std::move(meshes);
