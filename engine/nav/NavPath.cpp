@@ -114,7 +114,11 @@ bool NavPath::Steer(NavMesh& mesh, glm::vec3 position, glm::vec3 destination, fl
         c.failed = false;
     }
 
-    int n = c.path.findCorners(c.corners.data(), c.flags.data(), c.cornerPolys.data(), kMaxCorners, query, filter);
+    // On the corridor's last polygon the way runs straight to its end: there is no corner to
+    // find (the search would only return the end, or nothing when standing on it).
+    int n = c.path.getPathCount() > 1 ? c.path.findCorners(c.corners.data(), c.flags.data(), c.cornerPolys.data(),
+                                                           kMaxCorners, query, filter)
+                                      : 0;
     glm::vec3 end = c.End(destination);
     // Corners short of the end; the end itself is the destination on a full path.
     int ahead = n > 0 && (c.flags[static_cast<std::size_t>(n - 1)] & DT_STRAIGHTPATH_END) ? n - 1 : n;

@@ -17,6 +17,9 @@ protected:
         s.size = size;
         return s;
     }
+    bool StillDescribes(const ShapeParams& built) const override {
+        return built.center == center && built.size == size;
+    }
 };
 
 } // namespace engine

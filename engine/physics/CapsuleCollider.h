@@ -23,6 +23,10 @@ protected:
         s.axis = static_cast<int>(direction);
         return s;
     }
+    bool StillDescribes(const ShapeParams& built) const override {
+        return built.center == center && built.radius == radius && built.height == height &&
+               built.axis == static_cast<int>(direction);
+    }
 };
 
 } // namespace engine

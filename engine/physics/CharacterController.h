@@ -34,6 +34,9 @@ public:
 
 protected:
     ShapeParams Describe() const override;
+    bool StillDescribes(const ShapeParams& built) const override {
+        return built.center == center && built.radius == radius && built.height == height;
+    }
 
 private:
     int flags_ = kCollidedNone;

@@ -71,8 +71,7 @@ void Collider::Rebuild(const ShapeParams& params) const {
 }
 
 const Shape& Collider::shape() const {
-    ShapeParams params = Describe();
-    if (!built_ || transform().version() != builtVersion_ || !(params == builtFrom_)) Rebuild(params);
+    if (!built_ || transform().version() != builtVersion_ || !StillDescribes(builtFrom_)) Rebuild(Describe());
     return shape_;
 }
 

@@ -60,6 +60,9 @@ public:
 
 protected:
     virtual ShapeParams Describe() const = 0;
+    // Whether the fields still say what `built` (their last description) says; asked on every
+    // query, so it reads only the fields of the collider's own kind.
+    virtual bool StillDescribes(const ShapeParams& built) const = 0;
     bool character_ = false;  // a character controller: moved by code, always solid
 
 private:

@@ -17,6 +17,9 @@ protected:
         s.radius = radius;
         return s;
     }
+    bool StillDescribes(const ShapeParams& built) const override {
+        return built.center == center && built.radius == radius;
+    }
 };
 
 } // namespace engine

@@ -84,6 +84,9 @@ void DrawList::Clear() {
 
 namespace {
 void Gather(World& world, const Camera* c, DrawList& out) {
+    // The meshes are written over last frame's in place: most carry the same material as
+    // before, and copying its handle afresh would cost two atomic counts a mesh.
+    std::vector<MeshDraw> meshes = std::move(out.meshes);
     out.Clear();
     RenderService& service = RenderService::Of(world);
     out.skyMaterial = service.skyMaterial();
@@ -95,11 +98,19 @@ void Gather(World& world, const Camera* c, DrawList& out) {
     auto shows = [c](const Component& component) { return !c || c->Draws(component.gameObject().layer()); };
     thread_local OutlineIndex outlineIndex;  // kept, to spare an allocation a frame
     IndexOutlines(service.outlines(), outlineIndex);
+    std::size_t drawn = 0;
     for (const Renderer* r : service.renderers()) {
         if (r->IsDestroyed() || !shows(*r)) continue;
-        out.meshes.push_back({r->transform().localToWorldMatrix(), r->mesh, r->material,
-                              OutlineOf(r->gameObject(), service.outlines(), outlineIndex), &r->gameObject()});
+        if (drawn == meshes.size()) meshes.emplace_back();
+        MeshDraw& m = meshes[drawn++];
+        m.world = r->transform().localToWorldMatrix();
+        m.mesh = r->mesh;
+        if (!(m.material == r->material)) m.material = r->material;
+        m.outline = OutlineOf(r->gameObject(), service.outlines(), outlineIndex);
+        m.object = &r->gameObject();
     }
+    meshes.erase(meshes.begin() + static_cast<std::ptrdiff_t>(drawn), meshes.end());
+    out.meshes = std::move(meshes);
     for (const ParticleSystem* p : service.particleSystems())
         if (!p->IsDestroyed() && shows(*p)) p->GatherParticles(out.particles);
     for (const WorldText* t : service.texts())

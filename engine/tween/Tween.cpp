@@ -20,21 +20,36 @@ Ease& DefaultEase() {
     return ease;
 }
 
-// A value read and written through functions, moved in a straight line.
-template <class V>
+// A value moved in a straight line, read and written through `Access`.
+template <class V, class Access>
 class LerpChannel final : public TweenChannel {
 public:
-    LerpChannel(std::function<V()> get, std::function<void(V)> set, V to)
-        : get_(std::move(get)), set_(std::move(set)), to_(to) {}
-    void Start() override { from_ = get_(); }
-    void Apply(float p) override { set_(from_ + (to_ - from_) * p); }
-    void Finish(bool atEnd) override { set_(atEnd ? to_ : from_); }
+    LerpChannel(Access access, V to) : access_(std::move(access)), to_(to) {}
+    void Start() override { from_ = access_.Get(); }
+    void Apply(float p) override { access_.Set(from_ + (to_ - from_) * p); }
+    void Finish(bool atEnd) override { access_.Set(atEnd ? to_ : from_); }
 
 private:
-    std::function<V()> get_;
-    std::function<void(V)> set_;
+    Access access_;
     V from_{};
     V to_;
+};
+
+// Through functions the caller gives.
+template <class V>
+struct FunctionAccess {
+    std::function<V()> get;
+    std::function<void(V)> set;
+    V Get() const { return get(); }
+    void Set(V v) const { set(v); }
+};
+
+// A transform's own accessors, called directly: the pose tweens are the common ones.
+template <glm::vec3 (Transform::*Read)() const, void (Transform::*Write)(glm::vec3)>
+struct PoseAccess {
+    Transform* transform;  // the tween's target: stepped only while it lives
+    glm::vec3 Get() const { return (transform->*Read)(); }
+    void Set(glm::vec3 v) const { (transform->*Write)(v); }
 };
 
 // Local Euler angles, each axis turning the shorter way from the start value.
@@ -74,7 +89,15 @@ Tween Make(Component& target, std::unique_ptr<TweenChannel> channel, float durat
 
 template <class V>
 Tween MakeLerp(Component& target, std::function<V()> get, std::function<void(V)> set, V to, float duration) {
-    return Make(target, std::make_unique<LerpChannel<V>>(std::move(get), std::move(set), to), duration);
+    return Make(target,
+                std::make_unique<LerpChannel<V, FunctionAccess<V>>>(FunctionAccess<V>{std::move(get), std::move(set)}, to),
+                duration);
+}
+
+template <glm::vec3 (Transform::*Read)() const, void (Transform::*Write)(glm::vec3)>
+Tween MakePoseLerp(Transform& t, glm::vec3 to, float duration) {
+    using Access = PoseAccess<Read, Write>;
+    return Make(t, std::make_unique<LerpChannel<glm::vec3, Access>>(Access{&t}, to), duration);
 }
 
 int Index(Axis axis) { return static_cast<int>(axis); }
@@ -129,8 +152,7 @@ bool Tween::IsComplete() const { return state_ && state_->completed; }
 // ---------------------------------------------------------------- factories
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 to, float duration) {
-    return MakeLerp<glm::vec3>(
-        t, [&t] { return t.localPosition(); }, [&t](glm::vec3 v) { t.SetLocalPosition(v); }, to, duration);
+    return MakePoseLerp<&Transform::localPosition, &Transform::SetLocalPosition>(t, to, duration);
 }
 
 Tween Tweens::LocalMoveAxis(Transform& t, Axis axis, float to, float duration) {
@@ -146,8 +168,7 @@ Tween Tweens::LocalMoveAxis(Transform& t, Axis axis, float to, float duration) {
 }
 
 Tween Tweens::Move(Transform& t, glm::vec3 to, float duration) {
-    return MakeLerp<glm::vec3>(
-        t, [&t] { return t.position(); }, [&t](glm::vec3 v) { t.SetPosition(v); }, to, duration);
+    return MakePoseLerp<&Transform::position, &Transform::SetPosition>(t, to, duration);
 }
 
 Tween Tweens::MoveAxis(Transform& t, Axis axis, float to, float duration) {
@@ -167,8 +188,7 @@ Tween Tweens::LocalRotate(Transform& t, glm::vec3 toDegrees, float duration) {
 }
 
 Tween Tweens::LocalScale(Transform& t, glm::vec3 to, float duration) {
-    return MakeLerp<glm::vec3>(
-        t, [&t] { return t.localScale(); }, [&t](glm::vec3 v) { t.SetLocalScale(v); }, to, duration);
+    return MakePoseLerp<&Transform::localScale, &Transform::SetLocalScale>(t, to, duration);
 }
 
 Tween Tweens::Colour(Component& owner, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 to,

@@ -1,6 +1,8 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsKit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,69 @@ TEST_F(Queries, RotatedAndScaledBoxIsQueriedAsItStandsNow) {
     EXPECT_TRUE(Physics::OverlapSphere({1.8f, 10, 0}, 0.1f).empty());
     box.transform().SetPosition({0, 20, 0});
     EXPECT_TRUE(Physics::OverlapSphere({0, 10, 1.8f}, 0.1f).empty()) << "moved by code, seen at once";
+}
+
+template <class C>
+std::function<void(Collider&)> Set(void (*write)(C&)) {
+    return [write](Collider& c) { write(static_cast<C&>(c)); };
+}
+
+// A shape is kept between queries; a setting written after one is seen by the next, whatever
+// the kind of collider and whichever of its settings: the shape is the one a collider made with
+// that setting from the start has.
+TEST_F(Queries, ASettingWrittenAfterAQueryIsSeenByTheNext) {
+    struct Case {
+        const char* name;
+        std::function<Collider&(GameObject&)> add;
+        std::function<void(Collider&)> set;
+    };
+    auto box = [](GameObject& o) -> Collider& { return o.AddComponent<engine::BoxCollider>(); };
+    auto ball = [](GameObject& o) -> Collider& { return o.AddComponent<engine::SphereCollider>(); };
+    auto capsule = [](GameObject& o) -> Collider& { return o.AddComponent<engine::CapsuleCollider>(); };
+    auto character = [](GameObject& o) -> Collider& { return o.AddComponent<engine::CharacterController>(); };
+    const std::vector<Case> cases = {
+        {"box size", box, Set<engine::BoxCollider>([](engine::BoxCollider& c) { c.size = {3, 1, 2}; })},
+        {"box centre", box, Set<engine::BoxCollider>([](engine::BoxCollider& c) { c.center = {0, 1, 0}; })},
+        {"ball radius", ball, Set<engine::SphereCollider>([](engine::SphereCollider& c) { c.radius = 2.0f; })},
+        {"ball centre", ball, Set<engine::SphereCollider>([](engine::SphereCollider& c) { c.center = {1, 0, 0}; })},
+        {"capsule radius", capsule, Set<engine::CapsuleCollider>([](engine::CapsuleCollider& c) { c.radius = 0.25f; })},
+        {"capsule height", capsule, Set<engine::CapsuleCollider>([](engine::CapsuleCollider& c) { c.height = 5.0f; })},
+        {"capsule direction", capsule,
+         Set<engine::CapsuleCollider>([](engine::CapsuleCollider& c) { c.direction = engine::CapsuleDirection::X; })},
+        {"capsule centre", capsule,
+         Set<engine::CapsuleCollider>([](engine::CapsuleCollider& c) { c.center = {0, 0, 1}; })},
+        {"character radius", character,
+         Set<engine::CharacterController>([](engine::CharacterController& c) { c.radius = 1.0f; })},
+        {"character height", character,
+         Set<engine::CharacterController>([](engine::CharacterController& c) { c.height = 4.0f; })},
+        {"character centre", character,
+         Set<engine::CharacterController>([](engine::CharacterController& c) { c.center = {0, 1, 0}; })},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto place = [&](const char* name) -> GameObject& {
+            GameObject& o = world.CreateObject(name);
+            o.transform().SetPosition({1, 20, 3});
+            o.transform().SetEulerAngles({0, 30, 0});
+            return o;
+        };
+        Collider& changed = test.add(place("changed"));
+        const engine::Aabb before = changed.bounds();  // the first query builds the shape
+        test.set(changed);
+        Collider& fresh = test.add(place("fresh"));
+        test.set(fresh);
+        const engine::Shape& now = changed.shape();
+        const engine::Shape& expected = fresh.shape();
+        EXPECT_NE(before.min, now.bounds.min);
+        EXPECT_EQ(now.bounds.min, expected.bounds.min);
+        EXPECT_EQ(now.bounds.max, expected.bounds.max);
+        EXPECT_EQ(now.a, expected.a);
+        EXPECT_EQ(now.b, expected.b);
+        EXPECT_EQ(now.radius, expected.radius);
+        world.Destroy(&changed.gameObject());
+        world.Destroy(&fresh.gameObject());
+        world.StepFrames(1);
+    }
 }
 
 } // namespace

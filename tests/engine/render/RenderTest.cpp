@@ -136,20 +136,33 @@ TEST_F(Render, DrawListHoldsOnlyWhatIsActiveEnabledAndAlive) {
     doomed.AddComponent<engine::Renderer>();
     world.Destroy(&doomed);  // gone from the list at once, not at the end of the frame
 
-    auto list = Gather();
+    engine::DrawList list;  // kept from frame to frame, as the frontend keeps it
+    engine::GatherDrawList(world, list);
     ASSERT_EQ(list.meshes.size(), 1u);
     EXPECT_EQ(list.meshes[0].object, &a);
     EXPECT_EQ(glm::vec3(list.meshes[0].world[3]), glm::vec3(1, 2, 3));
     EXPECT_EQ(list.meshes[0].material.name(), "grass");
+    EXPECT_FALSE(list.meshes[0].outline);
 
     ra.SetMaterial(Materials::Find("lava"));  // changed at run time
     ra.mesh = engine::PrimitiveMesh::Capsule;
+    a.AddComponent<engine::Outline>();
     hidden.SetActive(true);
-    list = Gather();
+    engine::GatherDrawList(world, list);
     ASSERT_EQ(list.meshes.size(), 2u);
     EXPECT_EQ(list.meshes[0].material.name(), "lava");
     EXPECT_EQ(list.meshes[0].mesh, engine::PrimitiveMesh::Capsule);
+    EXPECT_TRUE(list.meshes[0].outline);
     EXPECT_EQ(list.meshes[1].object, &hidden);
+    EXPECT_FALSE(list.meshes[1].material);
+
+    // Fewer this frame: nothing of the last one stays behind.
+    a.SetActive(false);
+    engine::GatherDrawList(world, list);
+    ASSERT_EQ(list.meshes.size(), 1u);
+    EXPECT_EQ(list.meshes[0].object, &hidden);
+    EXPECT_FALSE(list.meshes[0].material);
+    EXPECT_FALSE(list.meshes[0].outline);
 }
 
 // A figure above a floor of two boxes, a flat quad and a ball: its shadow lies on the highest
