@@ -16,23 +16,30 @@ namespace {
 class GameTest : public ::testing::Test {
 protected:
     GameTest() { engine::Log::SetConsoleEnabled(false); }
+    ~GameTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+        std::filesystem::remove(script_, ignored);
+    }
 
     app::Options Headless(double seconds) {
         app::Options o;
         o.headless = true;
         o.seconds = seconds;
         o.contentDir = MS_CONTENT_DIR;
-        o.dataDir = (std::filesystem::path(::testing::TempDir()) /
-                     ("game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                      std::to_string(::getpid())))
-                        .string();
+        o.dataDir = dataDir_.string();
         return o;
     }
     std::string Script(const char* text) {
-        const std::string path = ::testing::TempDir() + "game-script-" + std::to_string(::getpid()) + ".txt";
-        std::ofstream(path) << text;
-        return path;
+        std::ofstream(script_) << text;
+        return script_.string();
     }
+
+private:
+    const std::string run_ = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                             std::to_string(::getpid());
+    const std::filesystem::path dataDir_ = std::filesystem::path(::testing::TempDir()) / ("game-" + run_);
+    const std::filesystem::path script_ = std::filesystem::path(::testing::TempDir()) / ("game-script-" + run_ + ".txt");
 };
 
 // A fallback from the window is a player's run: it keeps to real time, frame by frame.

@@ -68,6 +68,8 @@ protected:
     void TearDown() override {
         audio.reset();
         engine::ContentRoot::Set(MS_CONTENT_DIR);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
     }
 
     engine::VoiceStart Voice(engine::VoiceId id, const char* clip, const char* file, bool loop = false) {
