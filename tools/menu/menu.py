@@ -350,7 +350,7 @@ def gold_panel():
                  label("TxtGold", (20, 0), (200, 56), "0", 34, cid="goldText")], oid="panelGold")
 
 
-def menu_widgets(with_classroom):
+def menu_widgets():
     buttons = []
     for i, (name, caption, operation) in enumerate(MENU_BUTTONS):
         x = -540 if i < 4 else 540
@@ -370,10 +370,9 @@ def menu_widgets(with_classroom):
         [node("Icon", (0, 0), (52, 52), [img(WHITE, "icon_sun", cid="modeIcon")])])
     gate = press_button("ButtonElderDragon", (320, -290), (220, 90), "Elder gate",
                         {"type": "UI_ButtonElderDragon", "Gate": "elderGate"}, colour=(0.45, 0.2, 0.6, 1))
-    children = [gold_panel(), mode, *buttons, start, lessons, gate]
-    if with_classroom:
-        children.append(button("ButtonOpenClassroom", (560, -290), (140, 90), "Classroom",
-                               [bind("popupClassroom", "Show")], colour=ORANGE, font=24))
+    classroom_button = button("ButtonOpenClassroom", (560, -290), (140, 90), "Classroom",
+                              [bind("popupClassroom", "Show")], colour=ORANGE, font=24)
+    children = [gold_panel(), mode, *buttons, start, lessons, gate, classroom_button]
     # Transparent, but a raycast target: the pupils hear presses only while the classroom hides it.
     return {"name": "Menu", "id": "menuRoot", "components": [stretch(), img((0, 0, 0, 0), raycast=True)],
             "children": children}
@@ -660,7 +659,6 @@ def menu_animator(controller):
 
 
 def menu_scene():
-    with_classroom = (g.ROOT / "resources" / "ui" / "menu" / "PopupClassroom.json").exists()
     g.write(f"animators/{ATTACK}.json", menu_animator(a.figure_controller(shooter=False)))
     g.write(f"animators/{ATTACK_SLIME}.json", menu_animator(a.slime_controller()))
     main_camera = g.camera([0, 2.4, -9], [8, 0, 0])
@@ -685,17 +683,16 @@ def menu_scene():
     popups = [daily_popup(), challenges_popup(), skin_popup(), monster_skin_popup(), pets_popup()]
     # The hints sit over the menu's buttons and under every popup, and go with the buttons
     # while the classroom is open.
-    menu = menu_widgets(with_classroom)
+    menu = menu_widgets()
     menu["children"].append(hints())
     canvas_children = [menu, *popups, lesson_chooser()]
-    if with_classroom:
-        # Under the message box, which shows the hero map's and the level map's locked notices.
-        canvas_children += [
-            {"template": "ui/menu/PopupClassroom", "name": "PopupClassroom", "id": "popupClassroom",
-             "overrides": [{"type": "PopupClassroom", "HideList": ["menuRoot"]}]},
-            {"template": "ui/menu/PopupMap", "name": "PopupMap"},
-            {"template": "ui/menu/PopupLeaderboard", "name": "PopupLeaderboard"},
-        ]
+    # Under the message box, which shows the hero map's and the level map's locked notices.
+    canvas_children += [
+        {"template": "ui/menu/PopupClassroom", "name": "PopupClassroom", "id": "popupClassroom",
+         "overrides": [{"type": "PopupClassroom", "HideList": ["menuRoot"]}]},
+        {"template": "ui/menu/PopupMap", "name": "PopupMap"},
+        {"template": "ui/menu/PopupLeaderboard", "name": "PopupLeaderboard"},
+    ]
     canvas_children += [message_box(), {"template": "ui/PopupSettings_Menu", "name": "PopupSettings"}]
     canvas_children += [collect_effect(), g.fade_image("adsFade")]
     objects = [
