@@ -9,6 +9,7 @@ on the card layer with a camera of its own that draws into the card through engi
 import gen_avatar as a
 import gen_content as g
 from gen_content import PUPILS, bind, rect, stretch
+from levels import level_ui
 
 # The game's tables, as far as the scene needs them (game/data/*Models.h).
 HERO_SKINS = 20
@@ -628,19 +629,11 @@ def message_box():
 
 
 def popup_shell(name, key, component, time, size, colour, children):
-    """A popup that grows in: its component and animator, the overlay, and a plain panel."""
-    return {
-        "name": name,
-        "id": key,
-        "components": [stretch(), dict(component, PopupBase=f"{key}Animator"),
-                       dict(g.popup_base(f"{key}Panel", f"{key}Overlay", "Scale", time), id=f"{key}Animator")],
-        "children": [
-            g.overlay(f"{key}Overlay"),
-            {"name": "Panel", "id": f"{key}Panel", "active": False,
+    """A popup that grows in over a plain panel."""
+    panel = {"name": "Panel", "id": f"{key}Panel", "active": False,
              "components": [rect((0, 0), size), {"type": "engine.Image", "color": colour}],
-             "children": children},
-        ],
-    }
+             "children": children}
+    return level_ui.popup(name, key, panel, component, time=time)
 
 
 # ---------------------------------------------------------------- the scene
