@@ -11,10 +11,10 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from levels import watch  # noqa: E402
-from menu import classroom  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
+# The scripted player's routes: test data beside the play tests, written through write() too.
+ROUTES = "../tests/play/data/routes"
 # Run as a script, this module is also the "gen_content" its helper modules import.
 sys.modules.setdefault("gen_content", sys.modules[__name__])
 
@@ -43,7 +43,11 @@ MONSTER_COUNT = 8
 
 
 def write(path, document):
-    text = json.dumps(document, indent=1, ensure_ascii=False) + "\n"
+    write_text(path, json.dumps(document, indent=1, ensure_ascii=False) + "\n")
+
+
+def write_text(path, text):
+    """Writes `text` to `path` under content/, or under --check notes the file when it differs."""
     target = ROOT / path
     if CHECK:
         if not target.exists() or target.read_text(encoding="utf-8") != text:
@@ -326,10 +330,11 @@ STALE = []
 
 def main():
     # Every lesson's levels come from its own generator under tools/levels/.
-    from levels import combat, road  # noqa: E402
+    from levels import combat, road, watch  # noqa: E402
     from levels import level_ui  # noqa: E402  (the level's heads-up pieces and pools)
+    from menu import classroom  # noqa: E402
     road.main()
-    watch.generate(write)
+    watch.generate(write, ROUTES)
     combat.generate(sys.modules[__name__])
     native_card()
     splash_scene()

@@ -303,7 +303,7 @@ def fight_level(g, level):
 
 def route_file(g, name, points):
     route = [{"at": [x, 0, z], "jump": False, "wait": float(wait)} for x, z, wait in points]
-    g.write(f"../tests/play/data/routes/{name}.json", {"route": route})
+    g.write(f"{g.ROUTES}/{name}.json", {"route": route})
 
 
 # ---------------------------------------------------------------- enemies

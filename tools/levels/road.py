@@ -478,19 +478,10 @@ def prison(monster):
     return with_skin_claim(c.finish("Lesson_PrisonEscape"), monster), c.route
 
 
-ROUTES = g.ROOT.parent / "tests" / "play" / "data" / "routes"
-
-
 def write_route(name, route):
-    """The scripted player's route through a resource, kept as test data beside the lessons."""
+    """The scripted player's route through a resource, a point a line."""
     text = "{\"route\": [\n" + ",\n".join(" " + json.dumps(p) for p in route) + "\n]}\n"
-    target = ROUTES / f"{name}.json"
-    if g.CHECK:
-        if not target.exists() or target.read_text(encoding="utf-8") != text:
-            g.STALE.append(str(target.relative_to(g.ROOT.parent)))
-        return
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(text, encoding="utf-8")
+    g.write_text(f"{g.ROUTES}/{name}.json", text)
 
 
 def main():

@@ -545,12 +545,9 @@ def doll_lose_route(monster):
 
 # ---------------------------------------------------------------- writing
 
-ROUTES = "../tests/play/data/routes"  # from content/, where the writer roots its paths
-
-
-def generate(write):
+def generate(write, routes):
     """Writes the watching lessons, their animators, the runner's death effect and the play
-    tests' routes."""
+    tests' routes (under `routes`, a folder the writer takes)."""
     write("animators/Runner.json", runner_animator())
     write("animators/Guard.json", guard_animator())
     write("animators/Doll.json", doll_animator())
@@ -559,11 +556,11 @@ def generate(write):
         lesson = doll_lesson(monster) if monster % 2 == 0 else glass_lesson(monster)
         route = doll_route(monster) if monster % 2 == 0 else glass_route(monster)
         write(f"resources/lessons/Lesson_2_{monster}.json", lesson)
-        write(f"{ROUTES}/Lesson_2_{monster}.json", {"route": route})
+        write(f"{routes}/Lesson_2_{monster}.json", {"route": route})
         write(f"resources/lessons/Lesson_3_{monster}.json", siren_lesson(monster))
-        write(f"{ROUTES}/Lesson_3_{monster}.json", {"route": siren_route(monster)})
+        write(f"{routes}/Lesson_3_{monster}.json", {"route": siren_route(monster)})
     # The losing walks: into the doll's watch, onto a wrong pane past the first checkpoint,
     # into a guard's sight.
-    write(f"{ROUTES}/Lesson_2_0_Lose.json", {"route": doll_lose_route(0)})
-    write(f"{ROUTES}/Lesson_2_1_Lose.json", {"route": glass_route(1, wrong_row=CHECKPOINT_EVERY)})
-    write(f"{ROUTES}/Lesson_3_0_Lose.json", {"route": siren_lose_route(0)})
+    write(f"{routes}/Lesson_2_0_Lose.json", {"route": doll_lose_route(0)})
+    write(f"{routes}/Lesson_2_1_Lose.json", {"route": glass_route(1, wrong_row=CHECKPOINT_EVERY)})
+    write(f"{routes}/Lesson_3_0_Lose.json", {"route": siren_lose_route(0)})
