@@ -493,16 +493,21 @@ def card_buttons(key, names):
     return out
 
 
-def skin_card(skin):
-    key = f"skin{skin}"
-    figure = animated("Preview", a.figure("Steve", "pupil_steve", body=f"hero_skin_{skin}"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
-    buttons = card_buttons(key, [
+def skin_offers(key):
+    """The buttons a skin card shares with a monster skin's: the ad, the price and equip."""
+    return [
         ("ButtonWatchAds", None, "OnClickWatchAds", ORANGE,
          [icon("Play", (-45, 0), (30, 30), "arrow_right_white"), label("TxtWatchAds", (20, 0), (90, 40), "0/1", 24, cid=f"{key}Ads")]),
         ("ButtonBuy", None, "OnClickBuy", GREEN,
          [icon("Coin", (-50, 0), (30, 30), "icon_coin"), label("TxtGold", (15, 0), (110, 40), "0", 24, cid=f"{key}Gold")]),
         ("ButtonEquip", "EQUIP", "OnClickEquip", BLUE, []),
-    ])
+    ]
+
+
+def skin_card(skin):
+    key = f"skin{skin}"
+    figure = animated("Preview", a.figure("Steve", "pupil_steve", body=f"hero_skin_{skin}"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
+    buttons = card_buttons(key, skin_offers(key))
     view = card_view(key, 0.95, 3.9, (150, 160), figure)
     return node(f"SkinSlot.{skin}", (0, 0), (180, 250), [img(CARD, "card_white", raycast=True), {
         "type": "SkinSlot", "TxtGold": f"{key}Gold", "TxtWatchAds": f"{key}Ads", "ButtonWatchAds": f"{key}ButtonWatchAds",
@@ -526,14 +531,7 @@ def skin_popup():
 def monster_skin_card(name):
     key = f"monsterSkin{name}"
     figure = animated("Preview", a.figure(name, "pupil_" + name.lower(), body=f"monster_{name.lower()}_skin"), [0, 0, 0], [0, 180, 0], layer=CARD_LAYER)
-    buttons = card_buttons(key, [
-        ("ButtonWatchAds", None, "OnClickWatchAds", ORANGE,
-         [icon("Play", (-45, 0), (30, 30), "arrow_right_white"), label("TxtWatchAds", (20, 0), (90, 40), "0/1", 24, cid=f"{key}Ads")]),
-        ("ButtonBuy", None, "OnClickBuy", GREEN,
-         [icon("Coin", (-50, 0), (30, 30), "icon_coin"), label("TxtGold", (15, 0), (110, 40), "0", 24, cid=f"{key}Gold")]),
-        ("ButtonEquip", "EQUIP", "OnClickEquip", BLUE, []),
-        ("ButtonRemove", "REMOVE", "OnClickUnEquip", RED, []),
-    ])
+    buttons = card_buttons(key, skin_offers(key) + [("ButtonRemove", "REMOVE", "OnClickUnEquip", RED, [])])
     return node(f"SkinMonsterSlot.{name}", (0, 0), (200, 260), [img(CARD, "card_white", raycast=True), {
         "type": "SkinMonsterSlot", "TxtGold": f"{key}Gold", "TxtWatchAds": f"{key}Ads",
         "ButtonWatchAds": f"{key}ButtonWatchAds", "ButtonBuy": f"{key}ButtonBuy", "ButtonEquip": f"{key}ButtonEquip",
