@@ -311,6 +311,11 @@ PANE_X = (PANE + LANE_GAP) / 2
 CHECKPOINT_EVERY = 2  # rows
 
 
+def bridge_end(layout):
+    """Where the last row of a bridge ends."""
+    return BRIDGE_FROM + len(layout) * (PANE + BEAM) - BEAM
+
+
 def bridge_layout(monster):
     """The rows of a bridge: (z of the row's centre, side of the right pane: -1 left, 1 right),
     and the z of the beam after each row but the last."""
@@ -327,7 +332,7 @@ def bridge_layout(monster):
 
 def glass_lesson(monster):
     layout, beams = bridge_layout(monster)
-    end = BRIDGE_FROM + len(layout) * (PANE + BEAM) - BEAM
+    end = bridge_end(layout)
     width = 2 * PANE + LANE_GAP
     children = [_sky([0.62, 0.72, 0.9, 1])]
     # The start and the finish platforms, and the stone beams between the rows.
@@ -399,6 +404,11 @@ def siren_layout(monster):
     return lines, [round(1.2 + 0.06 * monster + 0.08 * i, 2) for i in range(posts)]
 
 
+def siren_pits(monster, lines):
+    """The middles of the pits between the guards' lines, from the third monster on."""
+    return [lines[i] + POST_SPACING / 2 for i in range(len(lines) - 1)] if monster >= 2 else []
+
+
 def patrol_guard(name, key, path, speed, view, half_angle, material="stone", head_material="wall", cap=None, limbs=None):
     """A patrol guard going back and forth along its path (world points), looking where it
     walks, with the ground its sight watches drawn faintly ahead of it so a player can read it.
@@ -440,7 +450,7 @@ def siren_lesson(monster):
     children = [_sky([0.22, 0.25, 0.33, 1])]
     # The ground, cut by a pit between the guards' lines from the third monster on; a plank
     # bridges it on the pupil's lane.
-    pits = [lines[i] + POST_SPACING / 2 for i in range(len(lines) - 1)] if monster >= 2 else []
+    pits = siren_pits(monster, lines)
     pit_depth = 3.0
     far = finish_z + 6
     edges = [-6.0]
@@ -516,7 +526,7 @@ def glass_route(monster, wrong_row=None):
         route.append(_point(side * PANE_X, z))
         if i < len(beams):
             route.append(_point(0, beams[i]))
-    end = BRIDGE_FROM + len(layout) * (PANE + BEAM) - BEAM
+    end = bridge_end(layout)
     return route + [_point(0, end + 3), _point(0, end + 7)]
 
 
@@ -525,7 +535,7 @@ def siren_route(monster):
     test stands the pupil on a waiting spot until the guard has passed the middle walking
     away."""
     lines, _ = siren_layout(monster)
-    pits = [lines[i] + POST_SPACING / 2 for i in range(len(lines) - 1)] if monster >= 2 else []
+    pits = siren_pits(monster, lines)
     zs = sorted([z - WAIT for z in lines] + [z + WAIT - 0.8 for z in lines[:-1]] +
                 [p + d for p in pits for d in (-2.2, 2.2)])
     return [_point(0, z) for z in zs] + [_point(0, lines[-1] + 5), _point(0, lines[-1] + 11)]
