@@ -31,7 +31,7 @@ PUPILS = [
     ("Steve", "pupil_steve"),
 ]
 
-# id, title, floor material, sky colour, course length (metres from the start point to the finish)
+# id, title; each lesson's levels come from its generator under tools/levels/.
 LESSONS = [
     (0, "Prison escape"),
     (1, "Parkour"),
@@ -39,7 +39,7 @@ LESSONS = [
     (3, "Siren Head"),
     (4, "Zombie Apocalypse"),
 ]
-MONSTER_COUNT = 8
+MONSTER_COUNT = 8  # a lesson has one level per monster
 
 
 def write(path, document):
@@ -69,8 +69,6 @@ def box(name, position, scale, material, collider=False):
 # The figures and the avatar variants ("pupils/figures/Figure_<name>", "pupils/Pupil_<name>")
 # come from tools/gen_avatar.py.
 
-
-# ---------------------------------------------------------------- lessons
 
 # ---------------------------------------------------------------- interface helpers
 

@@ -32,7 +32,6 @@ JUMP_MARK = 0.5  # a jump's route point lies this far before the edge
 TAKEOFF_SLACK = 0.6
 LANDING_SLACK = 0.6
 SKIN_MONSTERS = (1, 4, 6)  # Elderman, Wither, ZombiePig: the lessons with the skin pickup
-MONSTER_COUNT = 8
 KILL_DEPTH = 3.5  # how far below the lower edge of a gap its kill zone lies
 
 
@@ -257,7 +256,7 @@ def parkour(monster):
     yard with the second checkpoint, then the hard run of narrow blocks whose gaps widen to the
     finish."""
     rng = random.Random(1100 + monster)
-    d = monster / (MONSTER_COUNT - 1)
+    d = monster / (g.MONSTER_COUNT - 1)
     c = Course(f"Lesson_1_{monster}")
     c.add(sky([0.5, 0.75, 0.95, 1]))
     field = 22.0 if monster == 0 else r2(rng.uniform(9.0, 12.0))
@@ -397,7 +396,7 @@ def prison(monster):
     yard with more guards and the chest, a climb onto the outer wall and the jump down to the
     road outside, where the escape ends."""
     rng = random.Random(1000 + monster)
-    d = monster / (MONSTER_COUNT - 1)
+    d = monster / (g.MONSTER_COUNT - 1)
     c = Course(f"Lesson_0_{monster}")
     c.add(sky([0.55, 0.6, 0.68, 1]))
     top = 0.0
@@ -487,7 +486,7 @@ def write_route(name, route):
 def main():
     """Writes the lesson resources of lessons 0 and 1 and the route of each."""
     for lesson_id, build in LESSONS.items():
-        for monster in range(MONSTER_COUNT):
+        for monster in range(g.MONSTER_COUNT):
             root, route = build(monster)
             g.write(f"resources/lessons/Lesson_{lesson_id}_{monster}.json", {"root": root})
             write_route(root["name"], route)
