@@ -130,15 +130,6 @@ def hero_look(skin_id):
     return look
 
 
-def monster_skin_look(kind):
-    """The claimable skin of a monster: its own face in festive clothes."""
-    look = dict(MONSTERS[kind])
-    rng = Random(seed_of(kind + "_skin"))
-    palette = [(220, 40, 40), (250, 200, 40), (40, 110, 220), (240, 240, 240), (150, 50, 190), (30, 30, 30)]
-    look.update(shirt=palette[rng.below(len(palette))], legs=palette[rng.below(len(palette))], shoes=(250, 200, 40))
-    return look
-
-
 def face_picture(look, size):
     """The face alone, square, for interface avatars: the head's 16 x 10 front, framed."""
     c = Canvas(16, 16, look["hair"])
