@@ -10,6 +10,8 @@ a faster song; more bridge rows; more guards, walking faster.
 import math
 import random
 
+from gen_avatar import keys, swing  # the pupil's pose-clip helpers
+
 MONSTER_COUNT = 8
 
 # The pupil walks 4.5 m/s in a capsule of radius 0.35 m; the sizes below keep its way clear of
@@ -38,15 +40,6 @@ def _sky(colour):
 
 
 # ---------------------------------------------------------------- figures and animators
-
-def _keys(*pairs):
-    return [[t, *v] for t, v in pairs]
-
-
-def _swing(path, amplitude, lap, phase=1):
-    a = amplitude * phase
-    return {"path": path, "rotation": _keys((0, (a, 0, 0)), (lap / 2, (-a, 0, 0)), (lap, (a, 0, 0)))}
-
 
 def _person(material, head_material=None, height=1.0, limbs=None):
     """A blocky person facing +Z with its feet at the origin; limbs hang from pivots so the
@@ -78,9 +71,9 @@ def _person(material, head_material=None, height=1.0, limbs=None):
 
 
 def _run_tracks(lap):
-    return [_swing("Figure/LegLeft", 40, lap), _swing("Figure/LegRight", 40, lap, -1),
-            _swing("Figure/ArmLeft", 45, lap, -1), _swing("Figure/ArmRight", 45, lap),
-            {"path": "Figure", "position": _keys((0, (0, 0, 0)), (lap / 4, (0, 0.06, 0)), (lap / 2, (0, 0, 0)),
+    return [swing("Figure/LegLeft", 40, lap), swing("Figure/LegRight", 40, lap, -1),
+            swing("Figure/ArmLeft", 45, lap, -1), swing("Figure/ArmRight", 45, lap),
+            {"path": "Figure", "position": keys((0, (0, 0, 0)), (lap / 4, (0, 0.06, 0)), (lap / 2, (0, 0, 0)),
                                                  (3 * lap / 4, (0, 0.06, 0)), (lap, (0, 0, 0)))}]
 
 
@@ -90,19 +83,19 @@ def _footsteps(lap):
 
 
 def _idle_tracks():
-    return [{"path": "Figure/Head", "rotation": _keys((0, (0, 0, 0)), (1, (0, 6, 0)), (2, (0, 0, 0)))},
-            {"path": "Figure/ArmLeft", "rotation": _keys((0, (0, 0, 3)), (1, (0, 0, 6)), (2, (0, 0, 3)))},
-            {"path": "Figure/ArmRight", "rotation": _keys((0, (0, 0, -3)), (1, (0, 0, -6)), (2, (0, 0, -3)))}]
+    return [{"path": "Figure/Head", "rotation": keys((0, (0, 0, 0)), (1, (0, 6, 0)), (2, (0, 0, 0)))},
+            {"path": "Figure/ArmLeft", "rotation": keys((0, (0, 0, 3)), (1, (0, 0, 6)), (2, (0, 0, 3)))},
+            {"path": "Figure/ArmRight", "rotation": keys((0, (0, 0, -3)), (1, (0, 0, -6)), (2, (0, 0, -3)))}]
 
 
 def runner_animator():
     """A runner sprints with a footstep at each stride, falls flat when the doll catches it and
     stands breathing once it has arrived."""
     lap = 0.5
-    die = [{"path": "Figure", "rotation": _keys((0, (0, 0, 0)), (0.5, (90, 0, 0))),
-            "position": _keys((0, (0, 0, 0)), (0.5, (0, 0.15, 0)))},
-           {"path": "Figure/ArmLeft", "rotation": _keys((0, (0, 0, 0)), (0.5, (-170, 0, 15)))},
-           {"path": "Figure/ArmRight", "rotation": _keys((0, (0, 0, 0)), (0.5, (-170, 0, -15)))}]
+    die = [{"path": "Figure", "rotation": keys((0, (0, 0, 0)), (0.5, (90, 0, 0))),
+            "position": keys((0, (0, 0, 0)), (0.5, (0, 0.15, 0)))},
+           {"path": "Figure/ArmLeft", "rotation": keys((0, (0, 0, 0)), (0.5, (-170, 0, 15)))},
+           {"path": "Figure/ArmRight", "rotation": keys((0, (0, 0, 0)), (0.5, (-170, 0, -15)))}]
     return {
         "states": [
             {"name": "Idle", "length": 2, "loop": True, "tracks": _idle_tracks()},
@@ -118,8 +111,8 @@ def guard_animator():
     """A guard jogs its round with a footstep at each stride; once it has caught the pupil it
     stands pointing at it."""
     lap = 0.7
-    attack = [{"path": "Figure/ArmRight", "rotation": _keys((0, (-90, 0, 0)), (0.3, (-100, 0, 0)), (0.6, (-90, 0, 0)))},
-              {"path": "Figure/Head", "rotation": _keys((0, (0, 0, 0)), (0.3, (-8, 0, 0)), (0.6, (0, 0, 0)))}]
+    attack = [{"path": "Figure/ArmRight", "rotation": keys((0, (-90, 0, 0)), (0.3, (-100, 0, 0)), (0.6, (-90, 0, 0)))},
+              {"path": "Figure/Head", "rotation": keys((0, (0, 0, 0)), (0.3, (-8, 0, 0)), (0.6, (0, 0, 0)))}]
     return {
         "states": [
             {"name": "Idle", "length": 2, "loop": True, "tracks": _idle_tracks()},
@@ -133,9 +126,9 @@ def guard_animator():
 
 def doll_animator():
     """The doll sways its head and arms to its song; its turns are tweens of its own object."""
-    sing = [{"path": "Figure/Head", "rotation": _keys((0, (0, 0, -8)), (0.75, (0, 0, 8)), (1.5, (0, 0, -8)))},
-            {"path": "Figure/ArmLeft", "rotation": _keys((0, (0, 0, 4)), (0.75, (0, 0, 12)), (1.5, (0, 0, 4)))},
-            {"path": "Figure/ArmRight", "rotation": _keys((0, (0, 0, -4)), (0.75, (0, 0, -12)), (1.5, (0, 0, -4)))}]
+    sing = [{"path": "Figure/Head", "rotation": keys((0, (0, 0, -8)), (0.75, (0, 0, 8)), (1.5, (0, 0, -8)))},
+            {"path": "Figure/ArmLeft", "rotation": keys((0, (0, 0, 4)), (0.75, (0, 0, 12)), (1.5, (0, 0, 4)))},
+            {"path": "Figure/ArmRight", "rotation": keys((0, (0, 0, -4)), (0.75, (0, 0, -12)), (1.5, (0, 0, -4)))}]
     return {"states": [{"name": "Sing", "length": 1.5, "loop": True, "tracks": sing}], "defaultState": "Sing"}
 
 
