@@ -389,13 +389,6 @@ def fight_panel(g):
     """The fight level's objectives on a canvas of its own: the TNT counter at the top, one
     panel per step (find the TNT, then lead the chasers into the safe zone), and a pointing
     hand over the counter for a new player."""
-    def text(name, position, size, value, font, object_id=None):
-        t = {"type": "engine.Text", "text": value, "fontSize": font, "alignment": "MiddleCenter",
-             "color": [1, 1, 1, 1], "raycastTarget": False}
-        if object_id:
-            t["id"] = object_id
-        return {"name": name, "components": [g.rect(position, size, [0.5, 1], [0.5, 1]), t]}
-
     def step(index, caption):
         o = {"name": f"Fight.Step{index}", "id": f"step{index}",
              "components": [g.rect((0, -175), (720, 56), [0.5, 1], [0.5, 1]),
@@ -406,22 +399,19 @@ def fight_panel(g):
             o["active"] = False
         return o
 
-    root = {
-        "name": "FightPanel",
-        "components": [{"type": "engine.Canvas", "scaleMode": "ScaleWithScreenSize",
-                        "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
-                       {"type": "UI_Tutorial_Fight", "TxtNumberTnt": "tntText", "HandTutorial": "hand",
-                        "TutorialList": ["step0", "step1"]}],
-        "children": [
-            text("Fight.Counter", (0, -120), (600, 56), "FIND <color=green>0/0</color> TNT", 40, "tntText"),
-            step(0, "FIND EVERY TNT CRATE"),
-            step(1, "LEAD THE MONSTERS INTO THE SAFE ZONE"),
-            {"name": "Fight.Hand", "id": "hand", "active": False,
-             "components": [g.rect((260, -120), (72, 72), [0.5, 1], [0.5, 1]),
-                            {"type": "engine.Image", "sprite": "arrow_left", "color": [1, 1, 1, 1],
-                             "raycastTarget": False}]},
-        ],
-    }
+    from levels.level_ui import text
+    root = g.canvas([
+        text("Fight.Counter", (0, -120), (600, 56), "FIND <color=green>0/0</color> TNT", 40, "tntText",
+             anchor=[0.5, 1]),
+        step(0, "FIND EVERY TNT CRATE"),
+        step(1, "LEAD THE MONSTERS INTO THE SAFE ZONE"),
+        {"name": "Fight.Hand", "id": "hand", "active": False,
+         "components": [g.rect((260, -120), (72, 72), [0.5, 1], [0.5, 1]),
+                        {"type": "engine.Image", "sprite": "arrow_left", "color": [1, 1, 1, 1],
+                         "raycastTarget": False}]},
+    ], name="FightPanel")
+    root["components"].append({"type": "UI_Tutorial_Fight", "TxtNumberTnt": "tntText", "HandTutorial": "hand",
+                               "TutorialList": ["step0", "step1"]})
     g.write("resources/lessons/base/Lesson_4_FightPanel.json", {"root": root})
 
 
