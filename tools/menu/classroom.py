@@ -13,13 +13,11 @@ scene's, from tools/menu/menu.py.
 LEVEL_LIMIT = 50            # the level counter's ceiling; one map button per level
 LEADERBOARD_ROWS = 8        # one row per monster from the first run on
 
-# Monster index = MonsterType value; the classroom camera of each (its own numbering).
-MONSTERS = [
-    ("Creeper", 3), ("Elderman", 8), ("Ghost", 7), ("Skeleton", 2),
-    ("Wither", 4), ("Zombie", 6), ("ZombiePig", 9), ("Slime", 5),
-]
-CAMERA_SCHOOL, CAMERA_STEVE = 0, 1
-AVATARS = [f"avatar_{name.lower()}" for name, _ in MONSTERS]
+# Monster index = MonsterType value. The classroom cameras' numbering is the menu scene's
+# (CAMERA_TYPES in tools/menu/menu.py); the hero's is 1.
+MONSTERS = ["Creeper", "Elderman", "Ghost", "Skeleton", "Wither", "Zombie", "ZombiePig", "Slime"]
+CAMERA_STEVE = 1
+AVATARS = [f"avatar_{name.lower()}" for name in MONSTERS]
 
 
 def text(g, name, value, size, position, box, colour=(1, 1, 1, 1), component_id=None, alignment="MiddleCenter",
@@ -136,7 +134,7 @@ def hero_panel(g):
 def hero_map(g, lessons):
     slots = []
     for lesson_id, _ in enumerate(lessons):
-        for index, (name, _) in enumerate(MONSTERS):
+        for index, name in enumerate(MONSTERS):
             sid = f"heroSlot{lesson_id}_{index}"
             slots.append({
                 "name": f"HeroMapSlot.{lesson_id + 1}.{name}",
@@ -176,7 +174,7 @@ def wiki(g, lessons):
     ink = (0.1, 0.1, 0.1, 1)
     lines = [text(g, f"Lesson.{i + 1}", f"LESSON {i + 1}: {title}", 26, (0, 0), (700, 34), ink) for i, title in
              enumerate(lessons)]
-    lines.append(text(g, "Pupils", "Pupils: " + ", ".join(name for name, _ in MONSTERS), 22, (0, 0), (700, 60), ink))
+    lines.append(text(g, "Pupils", "Pupils: " + ", ".join(MONSTERS), 22, (0, 0), (700, 60), ink))
     lines.append(text(g, "Grades", "Grades: A for a clean run, down to F; each pass opens the next pupil.",
                       22, (0, 0), (700, 60), ink))
     panel = {
