@@ -146,8 +146,8 @@ def face_picture(look, size):
 
 PART_CELLS = {"head": (16, 16), "body": (16, 16), "arm": (8, 24), "leg": (8, 24)}
 JOINTED_PARTS = ("head", "body", "arm", "leg")
-# Monster types in the figures' names: the material "pupil_<kind>" is the body.
-PUPIL_KINDS = ("creeper", "elderman", "ghost", "skeleton", "wither", "zombie", "zombiepig", "slime", "steve")
+# Monster types in the figures' names, one per look: the material "pupil_<kind>" is the body.
+PUPIL_KINDS = tuple(MONSTERS)
 
 # What the body's front shows besides the shirt: an extra per look, by name.
 BODY_MARKS = {"skeleton": "ribs", "wither": "ribs", "creeper": "mottled", "zombie": "tatters", "ghost": "wisps",
