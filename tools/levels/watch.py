@@ -11,8 +11,7 @@ import math
 import random
 
 from gen_avatar import keys, swing  # the pupil's pose-clip helpers
-
-MONSTER_COUNT = 8
+from gen_content import MONSTER_COUNT
 
 # The pupil walks 4.5 m/s in a capsule of radius 0.35 m; the sizes below keep its way clear of
 # what must not touch it (a wrong pane beside a right one, a guard's cone from a waiting spot).
