@@ -1,6 +1,5 @@
 #include "game/ui/classroom/LeaderSlot.h"
 
-#include "engine/ui/Image.h"
 #include "game/data/MonsterModels.h"
 #include "game/ui/slots/SlotWidgets.h"
 
@@ -9,6 +8,5 @@ void LeaderSlot::Config(const Leaderboard& c) {
     if (!monster) return;
     SlotWidgets::Write(TxtName, std::string(monster->Name));
     SlotWidgets::Write(TxtPoint, std::to_string(c.Point) + " POINTS");
-    if (engine::Image* avatar = Avatar.Get(); avatar && static_cast<std::size_t>(monster->Id) < MonsterAvatarList.size())
-        avatar->sprite = MonsterAvatarList[static_cast<std::size_t>(monster->Id)];
+    SlotWidgets::Picture(Avatar, MonsterAvatarList, monster->Id);
 }

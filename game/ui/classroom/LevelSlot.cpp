@@ -17,10 +17,7 @@ void LevelSlot::SetFace(const std::string& sprite) {
 }
 
 void LevelSlot::Open() {
-    if (engine::Text* number = TxtLevel.Get()) {
-        number->gameObject().SetActive(true);
-        number->text = std::to_string(_level);
-    }
+    if (engine::Text* number = TxtLevel.Get()) number->gameObject().SetActive(true);
     _isPlay = true;
 }
 
@@ -29,15 +26,13 @@ void LevelSlot::Config(int level) {
     const int current = GameModels::GetCurrentLevel();
     _level = level;
     if (engine::Text* number = TxtLevel.Get()) number->text = std::to_string(level);
-    if (level == maxLevel) {
-        SetFace(level == current ? CurrentSprite : PassSprite);
-        Open();
-    } else if (level > maxLevel) {
-        SetFace(LockSprite);
-    } else {
+    if (level <= maxLevel) {
         SetFace(PassSprite);
         Open();
+    } else {
+        SetFace(LockSprite);
     }
+    // The current level's face wins over the pass or lock face.
     if (level == current) {
         SetFace(CurrentSprite);
         Bubble();

@@ -14,9 +14,7 @@ void LevelSteveSlot::Config(int lesson, int indexMonster) {
     _monsterId = indexMonster;
     const MonsterConfig* monster = MonsterModels::GetConfig(indexMonster);
     _monster = monster ? *monster : MonsterConfig{};
-    if (engine::Image* icon = AvatarIcon.Get();
-        icon && indexMonster >= 0 && static_cast<std::size_t>(indexMonster) < MonsterAvatarList.size())
-        icon->sprite = MonsterAvatarList[static_cast<std::size_t>(indexMonster)];
+    SlotWidgets::Picture(AvatarIcon, MonsterAvatarList, indexMonster);
     SlotWidgets::Write(TxtLesson, "LESSON " + std::to_string(lesson + 1));
     SlotWidgets::Write(TxtMonsterName, std::string(_monster.Name));
     _isOpen = MonsterModels::GetMonsterLessonPassed(indexMonster, lesson) != nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameModels.h"
 #include "game/services/ads/AdsEndCardFlow.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the collection cards share: null-tested switches and labels (a scene may leave parts
 // out), their locked looks, the gold check and the rewarded ad of a card.
@@ -21,6 +23,13 @@ inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 
 inline void Write(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.Get()) t->text = std::move(text);
+}
+
+// A picture chosen by number from a content list (a monster's avatar by its index); a number
+// the list does not reach leaves the picture as it is.
+inline void Picture(const engine::Ref<engine::Image>& image, const std::vector<std::string>& sprites, int index) {
+    if (engine::Image* i = image.Get(); i && index >= 0 && static_cast<std::size_t>(index) < sprites.size())
+        i->sprite = sprites[static_cast<std::size_t>(index)];
 }
 
 // A skin not yet owned: the lock and the ad button with the ads counted of those needed.
