@@ -40,6 +40,19 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return c;
 }
 
+void GameObject::Relink(GameObject* parent) {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->transform_->CountChildren(parent_->children_.size());
+    }
+    parent_ = parent;
+    transform_->LinkParent(parent ? parent->transform_ : nullptr);
+    if (parent) {
+        parent->children_.push_back(this);
+        parent->transform_->CountChildren(parent->children_.size());
+    }
+}
+
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (newParent == parent_ || newParent == this || destroyed_) return;
     for (GameObject* p = newParent; p; p = p->parent_)
@@ -54,18 +67,10 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     glm::vec3 scale = transform_->lossyScale();
     Scene* oldScene = scene();
 
-    if (parent_) {
-        std::erase(parent_->children_, this);
-        parent_->transform_->CountChildren(parent_->children_.size());
-    } else {
-        world_->RemoveRoot(*this);
-    }
-    parent_ = newParent;
-    transform_->LinkParent(newParent ? newParent->transform_ : nullptr);
+    if (!parent_) world_->RemoveRoot(*this);
+    Relink(newParent);
     ++world_->hierarchyVersion_;
     if (newParent) {
-        newParent->children_.push_back(this);
-        newParent->transform_->CountChildren(newParent->children_.size());
         scene_ = nullptr;
     } else {
         world_->AddRoot(oldScene ? *oldScene : world_->activeScene(), *this);

@@ -93,6 +93,9 @@ private:
     friend class World;
     friend class Transform;
     Component& Attach(std::unique_ptr<Component> component);
+    // Moves the object from its parent's children to `parent`'s (none: no parent), keeping the
+    // transforms' mirror of the links in step. The roots of the scenes are the caller's.
+    void Relink(GameObject* parent);
 
     World* world_;
     Scene* scene_ = nullptr;

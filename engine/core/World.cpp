@@ -71,10 +71,7 @@ GameObject& World::NewObject(std::string name, GameObject* parent, Scene* scene,
     object.live_ = live;
     objects_.push_back(std::move(owned));
     if (parent) {
-        object.parent_ = parent;
-        parent->children_.push_back(&object);
-        object.transform_->LinkParent(parent->transform_);
-        parent->transform_->CountChildren(parent->children_.size());
+        object.Relink(parent);
         object.activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
         AddRoot(scene ? *scene : *activeScene_, object);
@@ -341,14 +338,8 @@ void World::ProcessDestroys() {
     // One below a destroyed parent is freed with its parent's tree.
     std::erase_if(freed, [](GameObject* o) { return o->parent_ && o->parent_->destroyed_; });
     for (GameObject* o : freed) {
-        if (o->parent_) {
-            std::erase(o->parent_->children_, o);
-            o->parent_->transform_->CountChildren(o->parent_->children_.size());
-            o->parent_ = nullptr;
-            o->transform_->LinkParent(nullptr);
-        } else {
-            RemoveRoot(*o);
-        }
+        if (o->parent_) o->Relink(nullptr);
+        else RemoveRoot(*o);
         // Free the whole subtree from the store.
         std::vector<GameObject*> tree{o};
         for (std::size_t i = 0; i < tree.size(); ++i)
