@@ -4,7 +4,6 @@
 #include "Golden.h"
 #include "MenuPlay.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +15,6 @@
 #include "game/data/MonsterModels.h"
 #include "game/gameplay/flow/HerobrineContent.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,10 +30,6 @@ protected:
         Seconds(0.5);
         ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
         Frame();
-    }
-    int Heard(const std::string& clip) const {
-        const auto& heard = engine::AudioService::Of(*world).nullBackend()->heard();
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const engine::VoiceStart& v) { return v.clip.name() == clip; }));
     }
 };
 

@@ -63,12 +63,7 @@ protected:
     // Lets a full-screen ad run to its close and closes the native card that follows it, as a
     // player does once its close button shows; false when one is still up after `seconds`.
     bool DismissAds(double seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (Shown("NativeAdEndCard/Close")) Press("NativeAdEndCard/Close");
-            if (!AdsManager::IsAdShowing && !Shown("NativeAdEndCard/Content")) return true;
-            Frame();
-        }
-        return false;
+        return ThroughAds([] { return true; }, seconds);
     }
 };
 

@@ -28,12 +28,6 @@ protected:
     }
     std::string Sky() const { return engine::RenderService::Of(*world).skyMaterial().name(); }
     std::size_t Calls(const char* call) const { return sdks->mediation.log().CountCalls(call); }
-    // Steps until `done` holds, at most `seconds`; true when it held.
-    template <class F>
-    bool Until(F done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frame();
-        return done();
-    }
     // Opens a popup from its menu button and lets its animation end.
     void Open(std::string_view button) { Tap(button); }
     void Close(std::string_view popup) {
