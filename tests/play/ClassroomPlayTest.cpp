@@ -1,7 +1,6 @@
 // The classroom, the hero replay map, the level map and the leaderboard, played on the
 // shipped "MenuScene" from a fresh data folder with the player's presses.
 
-#include "Golden.h"
 #include "MenuPlay.h"
 
 #include "engine/render/RenderComponents.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDump.h"
 #include "game/data/GameModels.h"
 #include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
@@ -197,11 +195,7 @@ class ClassroomGolden : public MenuPlay, public ::testing::WithParamInterface<Go
 TEST_P(ClassroomGolden, APopupOnANewDeviceMatchesItsDump) {
     ToMenu();
     for (const char* press : GetParam().presses) Tap(press);
-    engine::GameObject* root = Find(GetParam().popup);
-    ASSERT_NE(root, nullptr);
-    const std::string dump = engine::DumpUiTree(*root);
-    const std::string file = std::string("classroom/") + GetParam().popup + ".txt";
-    EXPECT_EQ(dump, Golden(dump, file)) << file;
+    ExpectAsRecorded(GetParam().popup, "classroom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, ClassroomGolden,

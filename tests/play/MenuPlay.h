@@ -3,12 +3,14 @@
 // What the menu's play tests read off the screen: texts, sprites, the notice box, and the ads
 // a player sits through.
 
+#include "Golden.h"
 #include "PlayFixture.h"
 #include "game/gameplay/flow/HerobrineContent.h"
 
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
 
 #include <string>
 #include <string_view>
@@ -46,6 +48,15 @@ protected:
         EXPECT_EQ(TextOf("PopupConfirm/Panel/Message"), text);
         EXPECT_TRUE(Shown("PopupConfirm/Panel/Yes"));
         EXPECT_FALSE(Shown("PopupConfirm/Panel/No"));
+    }
+    // The interface tree of the popup on screen against its committed dump, FOLDER/POPUP.txt
+    // under the golden folder.
+    void ExpectAsRecorded(const std::string& popup, const std::string& folder) {
+        engine::GameObject* root = Find(popup);
+        ASSERT_NE(root, nullptr) << popup;
+        const std::string dump = engine::DumpUiTree(*root);
+        const std::string file = folder + "/" + popup + ".txt";
+        EXPECT_EQ(dump, Golden(dump, file)) << file;
     }
     // The camera the world draws with.
     std::string DrawingCamera() const {
