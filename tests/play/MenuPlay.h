@@ -8,6 +8,7 @@
 #include "game/gameplay/flow/HerobrineContent.h"
 
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
@@ -58,12 +59,10 @@ protected:
         const std::string file = folder + "/" + popup + ".txt";
         EXPECT_EQ(dump, Golden(dump, file)) << file;
     }
-    // The camera the world draws with.
+    // The name of the camera the world draws with.
     std::string DrawingCamera() const {
-        const engine::Camera* best = nullptr;
-        for (engine::Camera* c : world->FindAll<engine::Camera>())
-            if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
-        return best ? best->gameObject().name() : "";
+        const engine::Camera* camera = engine::RenderService::Of(*world).DrawingCamera();
+        return camera ? camera->gameObject().name() : "";
     }
     // Records a pass the way the score card does, for the pair under the progress pointer; only
     // in a running lesson, whose game manager times it (elsewhere one would be made, lesson and all).
