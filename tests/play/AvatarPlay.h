@@ -56,8 +56,7 @@ protected:
     // Game-time seconds of every footstep cue so far.
     std::vector<double> Footsteps() const {
         std::vector<double> at;
-        for (const engine::VoiceStart& v : engine::AudioService::Of(*world).nullBackend()->heard())
-            if (v.clip.name() == "sfx_footstep") at.push_back(v.time);
+        for (const engine::VoiceStart& v : Voices("sfx_footstep")) at.push_back(v.time);
         return at;
     }
 };

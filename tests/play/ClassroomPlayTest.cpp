@@ -1,22 +1,18 @@
 // The classroom, the hero replay map, the level map and the leaderboard, played on the
 // shipped "MenuScene" from a fresh data folder with the player's presses.
 
-#include "Golden.h"
 #include "MenuPlay.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDump.h"
 #include "game/data/GameModels.h"
 #include "game/data/LessonModels.h"
 #include "game/data/MonsterModels.h"
 #include "game/gameplay/flow/HerobrineContent.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,10 +28,6 @@ protected:
         Seconds(0.5);
         ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), engine::PointerResult::Done);
         Frame();
-    }
-    int Heard(const std::string& clip) const {
-        const auto& heard = engine::AudioService::Of(*world).nullBackend()->heard();
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const engine::VoiceStart& v) { return v.clip.name() == clip; }));
     }
 };
 
@@ -203,11 +195,7 @@ class ClassroomGolden : public MenuPlay, public ::testing::WithParamInterface<Go
 TEST_P(ClassroomGolden, APopupOnANewDeviceMatchesItsDump) {
     ToMenu();
     for (const char* press : GetParam().presses) Tap(press);
-    engine::GameObject* root = Find(GetParam().popup);
-    ASSERT_NE(root, nullptr);
-    const std::string dump = engine::DumpUiTree(*root);
-    const std::string file = std::string("classroom/") + GetParam().popup + ".txt";
-    EXPECT_EQ(dump, Golden(dump, file)) << file;
+    ExpectAsRecorded(GetParam().popup, "classroom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, ClassroomGolden,

@@ -40,17 +40,6 @@ protected:
         UI_BeforeFinish::Instance()->BeforeFinishCallback.Add([this] { ++interludes; });
     }
     bool Won() const { return UI_BeforeFinish::Instance()->IsShown(); }
-    // The root of the lesson resource, or none when the level is of the other kind.
-    template <class Root>
-    Root* LevelRoot() const {
-        for (Root* root : world->FindAll<Root>()) return root;
-        return nullptr;
-    }
-    Gun* ActiveGun() const {
-        for (Gun* gun : world->FindAll<Gun>())
-            if (gun->gameObject().activeInHierarchy()) return gun;
-        return nullptr;
-    }
     std::string TntText() const {
         const engine::Text* text = UI_Tutorial_Fight::Instance()->TxtNumberTnt.Get();
         return text ? text->text : "(no counter)";
@@ -87,7 +76,7 @@ TEST_P(EveryMonster, LessonFourStartsItsKindOfLevelWithTheGunOnTheRigAndAMeshFor
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Texts(engine::LogLevel::Error).front();
     EXPECT_EQ(Lessons(), play::Lines{"Lesson_4_" + std::to_string(monster)});
 
-    Gun* gun = ActiveGun();
+    Gun* gun = world->FindFirst<Gun>();
     ASSERT_NE(gun, nullptr) << "the rig shows its gun in lesson 4";
     ASSERT_NE(gun->Sight.Get(), nullptr);
     EXPECT_TRUE(world->Service<engine::NavMesh>().built()) << "the first agent frame built the level's mesh";
@@ -103,16 +92,16 @@ TEST_P(EveryMonster, LessonFourStartsItsKindOfLevelWithTheGunOnTheRigAndAMeshFor
     }
 
     if (monster % 2 == 0) {
-        auto* lesson = LevelRoot<Lesson_ZombieApocalypse>();
+        auto* lesson = world->FindFirst<Lesson_ZombieApocalypse>();
         ASSERT_NE(lesson, nullptr) << "even monsters play the zombie lesson";
-        EXPECT_EQ(LevelRoot<LevelFight>(), nullptr);
+        EXPECT_EQ(world->FindFirst<LevelFight>(), nullptr);
         EXPECT_GE(lesson->SpawnList.size(), 2u);
         EXPECT_EQ(lesson->TotalEnemy(), lesson->Sum()) << "no kill yet";
         EXPECT_EQ(enemies.size(), lesson->SpawnList.size()) << "one zombie per spawner";
     } else {
-        auto* level = LevelRoot<LevelFight>();
+        auto* level = world->FindFirst<LevelFight>();
         ASSERT_NE(level, nullptr) << "odd monsters play the fight level";
-        EXPECT_EQ(LevelRoot<Lesson_ZombieApocalypse>(), nullptr);
+        EXPECT_EQ(world->FindFirst<Lesson_ZombieApocalypse>(), nullptr);
         const int crates = static_cast<int>(level->TntList.size());
         EXPECT_GE(crates, 3);
         EXPECT_EQ(TntText(), "FIND <color=green>0/" + std::to_string(crates) + "</color> TNT");
@@ -138,12 +127,12 @@ TEST_P(EveryMonster, AScriptedPlayerWinsItWithoutLosingAHeart) {
     EXPECT_EQ(interludes, 1) << "the level ends once";
 
     int rewards = 0;
-    if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
+    if (auto* lesson = world->FindFirst<Lesson_ZombieApocalypse>()) {
         EXPECT_EQ(lesson->CountText(), "0/" + std::to_string(lesson->Sum()));
         rewards = lesson->Sum() * ZombieReward();
         for (const auto& spawner : lesson->SpawnList) EXPECT_EQ(spawner->NumberSpawn, 0) << "every grave spent";
     } else {
-        auto* level = LevelRoot<LevelFight>();
+        auto* level = world->FindFirst<LevelFight>();
         ASSERT_NE(level, nullptr);
         const std::string crates = std::to_string(level->TntList.size());
         EXPECT_EQ(TntText(), "FIND <color=green>" + crates + "/" + crates + "</color> TNT");
@@ -172,11 +161,11 @@ TEST_F(CombatLevel, EachKindGetsHarderMonsterByMonster) {
         if (monster) Relaunch();
         EnterLesson(monster);
         Load load;
-        if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
+        if (auto* lesson = world->FindFirst<Lesson_ZombieApocalypse>()) {
             load.enemies = lesson->Sum();
             for (const auto& spawner : lesson->SpawnList) load.speed = std::max(load.speed, spawner->EnemySpeed);
             zombies.push_back(load);
-        } else if (auto* level = LevelRoot<LevelFight>()) {
+        } else if (auto* level = world->FindFirst<LevelFight>()) {
             load.enemies = static_cast<int>(level->EnemyList.size() + level->TntList.size());
             for (const auto& enemy : level->EnemyList)
                 load.speed = std::max(load.speed, enemy->gameObject().GetComponent<engine::NavAgent>()->speed);
@@ -205,10 +194,10 @@ TEST_P(Caught, ThePupilLosesAHeartAndTheLevelGoesOn) {
     EXPECT_GE(deaths, 1) << out.ToString();
     EXPECT_TRUE(PopupDied::Instance()->PopupBase->IsShow()) << "the died popup offers the revival";
     EXPECT_FALSE(Won());
-    if (auto* level = LevelRoot<LevelFight>()) {
+    if (auto* level = world->FindFirst<LevelFight>()) {
         EXPECT_EQ(level->TotalEnemy(), static_cast<int>(level->EnemyList.size()));
     }
-    if (auto* lesson = LevelRoot<Lesson_ZombieApocalypse>()) {
+    if (auto* lesson = world->FindFirst<Lesson_ZombieApocalypse>()) {
         EXPECT_GT(lesson->TotalEnemy(), 0);
     }
 }

@@ -340,11 +340,7 @@ protected:
         return Press("ButtonElderDragon");
     }
     PopupConfirm& Box() const { return *PopupConfirm::Instance(); }
-    int Clicks() const {
-        const auto& heard = engine::AudioService::Of(*world).nullBackend()->heard();
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
-                                              [](const engine::VoiceStart& v) { return v.clip.name() == "sfx_click"; }));
-    }
+    int Clicks() const { return Heard("sfx_click"); }
 
     engine::GameObject* gate = nullptr;
     UI_ButtonElderDragon* button = nullptr;

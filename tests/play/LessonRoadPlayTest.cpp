@@ -66,21 +66,6 @@ protected:
         RoutePlayer player(*world, [this] { Frame(); });
         return player.Walk(r, limit, {}, stop, from);
     }
-    bool Until(const std::function<bool()>& done, double limitSeconds) {
-        for (int i = 0; i < static_cast<int>(limitSeconds * 60) && !done(); ++i) Frame();
-        return done();
-    }
-    // Steps on as a player sits through an ad until `done` holds with no ad and no native end
-    // card on screen: the end card that may follow an ad is closed with its button once that
-    // shows (game time stands still while it is up).
-    bool ThroughAds(const std::function<bool()>& done, double limitSeconds) {
-        const auto over = [&] { return done() && !AdsManager::IsAdShowing && !Active(Find("NativeAdEndCard/Content")); };
-        for (int i = 0; i < static_cast<int>(limitSeconds * 60) && !over(); ++i) {
-            if (Active(Find("NativeAdEndCard/Close"))) Press("NativeAdEndCard/Close");
-            Frame();
-        }
-        return over();
-    }
     std::size_t Displayed(const char* format) const {
         return sdks->mediation.log().CountReports(std::string(format) + ".displayed");
     }

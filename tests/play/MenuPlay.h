@@ -3,12 +3,15 @@
 // What the menu's play tests read off the screen: texts, sprites, the notice box, and the ads
 // a player sits through.
 
+#include "Golden.h"
 #include "PlayFixture.h"
 #include "game/gameplay/flow/HerobrineContent.h"
 
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
 
 #include <string>
 #include <string_view>
@@ -47,12 +50,19 @@ protected:
         EXPECT_TRUE(Shown("PopupConfirm/Panel/Yes"));
         EXPECT_FALSE(Shown("PopupConfirm/Panel/No"));
     }
-    // The camera the world draws with.
+    // The interface tree of the popup on screen against its committed dump, FOLDER/POPUP.txt
+    // under the golden folder.
+    void ExpectAsRecorded(const std::string& popup, const std::string& folder) {
+        engine::GameObject* root = Find(popup);
+        ASSERT_NE(root, nullptr) << popup;
+        const std::string dump = engine::DumpUiTree(*root);
+        const std::string file = folder + "/" + popup + ".txt";
+        EXPECT_EQ(dump, Golden(dump, file)) << file;
+    }
+    // The name of the camera the world draws with.
     std::string DrawingCamera() const {
-        const engine::Camera* best = nullptr;
-        for (engine::Camera* c : world->FindAll<engine::Camera>())
-            if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
-        return best ? best->gameObject().name() : "";
+        const engine::Camera* camera = engine::RenderService::Of(*world).DrawingCamera();
+        return camera ? camera->gameObject().name() : "";
     }
     // Records a pass the way the score card does, for the pair under the progress pointer; only
     // in a running lesson, whose game manager times it (elsewhere one would be made, lesson and all).
@@ -63,12 +73,7 @@ protected:
     // Lets a full-screen ad run to its close and closes the native card that follows it, as a
     // player does once its close button shows; false when one is still up after `seconds`.
     bool DismissAds(double seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (Shown("NativeAdEndCard/Close")) Press("NativeAdEndCard/Close");
-            if (!AdsManager::IsAdShowing && !Shown("NativeAdEndCard/Content")) return true;
-            Frame();
-        }
-        return false;
+        return ThroughAds([] { return true; }, seconds);
     }
 };
 

@@ -1,7 +1,6 @@
 // The menu on its real content from a fresh data folder, as a player visits it: presses on
 // the menu's names, fixed frames, and what the saved record and the screen show after each.
 
-#include "Golden.h"
 #include "MenuPlay.h"
 
 #include "engine/anim/Animator.h"
@@ -11,8 +10,6 @@
 #include "game/data/AnimalModels.h"
 #include "game/data/GameModels.h"
 #include "game/data/SkinModels.h"
-
-#include <filesystem>
 
 namespace play {
 namespace {
@@ -28,12 +25,6 @@ protected:
     }
     std::string Sky() const { return engine::RenderService::Of(*world).skyMaterial().name(); }
     std::size_t Calls(const char* call) const { return sdks->mediation.log().CountCalls(call); }
-    // Steps until `done` holds, at most `seconds`; true when it held.
-    template <class F>
-    bool Until(F done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frame();
-        return done();
-    }
     // Opens a popup from its menu button and lets its animation end.
     void Open(std::string_view button) { Tap(button); }
     void Close(std::string_view popup) {
@@ -143,10 +134,7 @@ TEST_F(MenuVisit, AFirstVisitThroughTheRewardsCollectionsSkiesClassroomAndMaps) 
     EXPECT_TRUE(Shown("ElderGateModel/Portal")) << "the gate stands from level 1";
     ASSERT_EQ(Press("ButtonElderDragon"), PointerResult::Done);
     Seconds(0.5);
-    EXPECT_EQ(TextOf("PopupConfirm/Panel/Title"), "MESSAGES");
-    EXPECT_EQ(TextOf("PopupConfirm/Panel/Message"), "PASS 50 LEVEL TO ENTER ELDER GATE");
-    EXPECT_TRUE(Shown("PopupConfirm/Panel/Yes"));
-    EXPECT_FALSE(Shown("PopupConfirm/Panel/No"));
+    ExpectNotice("PASS 50 LEVEL TO ENTER ELDER GATE");
     ASSERT_EQ(Press("PopupConfirm/Panel/Yes"), PointerResult::Done);
     Seconds(1);
     EXPECT_FALSE(Shown("PopupConfirm/Panel"));
@@ -246,11 +234,7 @@ TEST_P(MenuGolden, APopupOpenedOnANewDeviceMatchesItsDump) {
     const auto [button, popup] = GetParam();
     ASSERT_EQ(Press("PopupChooseLesson/Panel/Close"), PointerResult::Done);
     Open(button);
-    engine::GameObject* root = Find(popup);
-    ASSERT_NE(root, nullptr);
-    const std::string dump = engine::DumpUiTree(*root);
-    const std::filesystem::path file = std::filesystem::path("menu") / (std::string(popup) + ".txt");
-    EXPECT_EQ(dump, Golden(dump, file)) << file;
+    ExpectAsRecorded(popup, "menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, MenuGolden,

@@ -3,6 +3,8 @@
 #include "GameSetup.h"
 #include "game/GameTypes.h"
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/SceneFile.h"
 #include "engine/content/Settings.h"
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -84,10 +87,25 @@ protected:
         for (int i = 0; i < count; ++i) Frame();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
+    // Steps until `done` holds, at most `limitSeconds`; true when it held.
+    bool Until(const std::function<bool()>& done, double limitSeconds) {
+        for (int i = 0; i < static_cast<int>(limitSeconds * 60) && !done(); ++i) Frame();
+        return done();
+    }
     // Steps until that scene is the active one; false when it has not come within the limit.
     bool RunUntilScene(const std::string& scene, double limitSeconds) {
-        for (int i = 0; i < static_cast<int>(limitSeconds * 60) && world->activeSceneName() != scene; ++i) Frame();
-        return world->activeSceneName() == scene;
+        return Until([&] { return world->activeSceneName() == scene; }, limitSeconds);
+    }
+    // Steps on as a player sits through an ad until `done` holds with no ad and no native end
+    // card on screen: the end card that may follow an ad is closed with its button once that
+    // shows (game time stands still while it is up).
+    bool ThroughAds(const std::function<bool()>& done, double limitSeconds) {
+        const auto over = [&] { return done() && !AdsManager::IsAdShowing && !Find("NativeAdEndCard/Content"); };
+        for (int i = 0; i < static_cast<int>(limitSeconds * 60) && !over(); ++i) {
+            if (Find("NativeAdEndCard/Close")) Press("NativeAdEndCard/Close");
+            Frame();
+        }
+        return over();
     }
     // Real (unscaled) seconds since the launch.
     double Now() const { return engine::SecondsFromTicks(world->time().unscaledTime); }
@@ -109,6 +127,15 @@ protected:
         return names;
     }
     static std::string SavedRecord() { return engine::PlayerPrefs::GetString(ZubSave::Key); }
+
+    // The voices started so far with that clip, in order, as the null audio backend heard them.
+    std::vector<engine::VoiceStart> Voices(const std::string& clip) const {
+        std::vector<engine::VoiceStart> out;
+        for (const engine::VoiceStart& v : engine::AudioService::Of(*world).nullBackend()->heard())
+            if (v.clip.name() == clip) out.push_back(v);
+        return out;
+    }
+    int Heard(const std::string& clip) const { return static_cast<int>(Voices(clip).size()); }
 
     // The names of the active pupil variants, and of the lesson roots placed.
     Lines ActiveVariants() const {

@@ -46,10 +46,6 @@ protected:
     // Steps the pupil away from everything the tests place.
     void Away() { PutPupil(start); }
 
-    int Heard(const std::string& clip) const {
-        const auto& heard = engine::AudioService::Of(*world).nullBackend()->heard();
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const engine::VoiceStart& v) { return v.clip.name() == clip; }));
-    }
     int Spawned(const std::string& templateName) const {
         int live = 0;
         for (engine::GameObject* child : pool->gameObject().children())

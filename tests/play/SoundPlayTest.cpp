@@ -16,12 +16,6 @@ using LogEntry = engine::NullAudioBackend::Entry;
 class Sound : public RoadPlay {
 protected:
     const engine::NullAudioBackend& Log() const { return *engine::AudioService::Of(*world).nullBackend(); }
-    std::vector<engine::VoiceStart> Starts(const std::string& clip) const {
-        std::vector<engine::VoiceStart> out;
-        for (const engine::VoiceStart& v : Log().heard())
-            if (v.clip.name() == clip) out.push_back(v);
-        return out;
-    }
     bool Stopped(engine::VoiceId id) const {
         const auto& log = Log().log();
         return std::any_of(log.begin(), log.end(), [&](const LogEntry& e) { return e.id == id && e.kind == LogEntry::Kind::Stop; });
@@ -32,14 +26,14 @@ TEST_F(Sound, TheMenuMusicLoopsPastItsLength) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(RunUntilScene("MenuScene", 30));
     Seconds(1);
-    const auto music = Starts("mfx_menu_1");
+    const auto music = Voices("mfx_menu_1");
     ASSERT_EQ(music.size(), 1u) << "the menu starts its music once";
     EXPECT_TRUE(music[0].loop);
     EXPECT_EQ(music[0].clip.file(), "mfx_menu_1.wav") << "it plays the generated file, not a tone";
     ASSERT_GT(music[0].clip.length(), 1.0);
     Seconds(music[0].clip.length() * 2 + 1);
     EXPECT_FALSE(Stopped(music[0].id)) << "still playing after two lengths";
-    EXPECT_EQ(Starts("mfx_menu_1").size(), 1u) << "looped, not started again";
+    EXPECT_EQ(Voices("mfx_menu_1").size(), 1u) << "looped, not started again";
 }
 
 TEST_F(Sound, ACoinWalkedIntoPlaysItsClipToItsEnd) {
@@ -53,10 +47,10 @@ TEST_F(Sound, ACoinWalkedIntoPlaysItsClipToItsEnd) {
     way.y = 0;
     ASSERT_GT(glm::length(way), 0.1f) << "the pupil walks";
     Place<Item_Coin>("Coin", BodyAt() + glm::normalize(way) * 2.5f + glm::vec3(0, 0.9f, 0)).Amount = 1;
-    const std::size_t before = Starts("sfx_coin_collect").size();
+    const std::size_t before = Voices("sfx_coin_collect").size();
     Seconds(1.5);
     StickLeft(0, 0);
-    const auto coin = Starts("sfx_coin_collect");
+    const auto coin = Voices("sfx_coin_collect");
     ASSERT_EQ(coin.size(), before + 1) << "one coin, one clip";
     const engine::VoiceStart& v = coin.back();
     EXPECT_FALSE(v.loop);

@@ -250,8 +250,7 @@ TEST_F(WatchLevel, SirenHeadSoundsAsTheLevelStartsAndThenEveryTwentyToTwentyFour
     EnterLevel({3, 5});
     Seconds(80.0);
     std::vector<double> at;
-    for (const engine::VoiceStart& v : engine::AudioService::Of(*world).nullBackend()->heard())
-        if (v.clip.name() == "sfx_siren_head") at.push_back(v.time);
+    for (const engine::VoiceStart& v : Voices("sfx_siren_head")) at.push_back(v.time);
     ASSERT_GE(at.size(), 4u);
     EXPECT_LT(at[0], 1.5) << "a second after the start";
     for (std::size_t i = 1; i < at.size(); ++i) {
